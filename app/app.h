@@ -1,0 +1,34 @@
+// The application shell: entry, main loop, fatal errors, window procedure and pointer state.
+#pragma once
+
+#include "app/globals.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);
+
+// Releases everything, shows "Программа прервана\nОшибка в <step>" and destroys the window.
+void FatalError(HWND window, const char* step);
+
+// Takes at most one message; true when it was WM_QUIT.
+bool PeekOneMessage();
+
+LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Mouse, button and character state written by WindowProc, read by game code.
+extern int MouseX, MouseY;
+extern BYTE LeftButtonDown, RightButtonDown;
+extern BYTE LeftDoubleClick, RightDoubleClick;
+extern int LeftClickX, LeftClickY;
+extern int LeftReleaseX, LeftReleaseY;
+extern int RightClickX, RightClickY;
+extern int RightReleaseX, RightReleaseY;
+extern DWORD CharCode;
+extern DWORD CharParam;
+extern BYTE CharReady;
+
+// Hit tests; the right and bottom edges belong to the rectangle. The four *In tests of a
+// press or release consume it on a hit.
+bool LeftClickIn(int left, int top, int width, int height);
+bool LeftReleaseIn(int left, int top, int width, int height);
+bool RightClickIn(int left, int top, int width, int height);
+bool RightReleaseIn(int left, int top, int width, int height);
+bool MouseIn(int left, int top, int width, int height);

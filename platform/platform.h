@@ -1,0 +1,23 @@
+// The one header through which the game code reaches its platform: the real platform's
+// headers on Windows, our own layer everywhere else.
+#pragma once
+
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef DIRECTINPUT_VERSION
+#define DIRECTINPUT_VERSION 0x0700
+#endif
+#include <windows.h>
+#include <mmsystem.h>
+#include <ddraw.h>
+#include <dinput.h>
+#include <dsound.h>
+#else
+#include "win32/win32.h"
+#include "gdi/gdi.h"
+#include "ddraw/ddraw.h"
+#include "dinput/dinput.h"
+#include "dsound/dsound.h"
+#endif

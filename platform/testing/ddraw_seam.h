@@ -1,0 +1,2 @@
+// Test seam for the ddraw service.
+#pragma once

@@ -1,0 +1,2 @@
+// Test seam for the dinput service.
+#pragma once

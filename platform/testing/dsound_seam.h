@@ -1,0 +1,2 @@
+// Test seam for the dsound service.
+#pragma once

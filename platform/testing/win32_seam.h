@@ -1,0 +1,2 @@
+// Test seam for the win32 service.
+#pragma once

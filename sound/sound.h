@@ -1,0 +1,18 @@
+// Sound slots: 400 buffers loaded from wave files and played by slot number.
+#pragma once
+
+#include "app/globals.h"
+
+#define SOUND_SLOTS 400
+
+extern int SoundCount;  // the slot the next LoadSound fills
+
+bool InitDirectSound(HWND window);
+bool LoadSoundToSlot(int& slot, const char* path);
+int LoadSound(const char* path);
+void PlaySlot(LONG pan, LONG volume, DWORD flags, int slot);
+void PlaySlotOnce(LONG pan, LONG volume, int slot);
+void StopSlot(int slot);
+void SetSlotFrequency(int slot, DWORD frequency);
+bool IsSlotPlaying(int slot);
+void ReleaseDirectSound();
