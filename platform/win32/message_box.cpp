@@ -1,0 +1,22 @@
+// The message box: cp1251 text shown as UTF-8 in a modal box, or written to standard error
+// where no box can be shown.
+#include <stdio.h>
+
+#include "sdl/message_box.h"
+#include "win32/code_page.h"
+#include "win32/message_box.h"
+#include "win32/message_box_log.h"
+
+MessageBoxLog TheMessageBoxLog;
+
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+  std::string utf8Text = Cp1251ToUtf8(text ? text : "");
+  std::string utf8Caption = Cp1251ToUtf8(caption ? caption : "");
+  if (TheMessageBoxLog.recording) {
+    TheMessageBoxLog.boxes.push_back(MessageBoxRecord{owner, text ? text : "", caption ? caption : "", type});
+    return IDOK;
+  }
+  if (!SdlShowMessageBox(owner, utf8Text.c_str(), utf8Caption.c_str()))
+    fprintf(stderr, "%s: %s\n", utf8Caption.c_str(), utf8Text.c_str());
+  return IDOK;
+}

@@ -1,0 +1,21 @@
+// What the test seam sees of message boxes: when recording, boxes are logged instead of shown.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "win32/types.h"
+
+struct MessageBoxRecord {
+  HWND owner;
+  std::string text;     // as given, cp1251
+  std::string caption;  // as given, cp1251
+  UINT type;
+};
+
+struct MessageBoxLog {
+  bool recording = false;
+  std::vector<MessageBoxRecord> boxes;
+};
+
+extern MessageBoxLog TheMessageBoxLog;

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "platform.h"
+
+namespace {
+
+struct FormatCase {
+  const char* format;
+  int value;
+  const char* expected;
+};
+
+class FormatIntegers : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatIntegers, WritesTheDigitsTheSystemExpects) {
+  char buffer[100];
+  int n = wsprintfA(buffer, GetParam().format, GetParam().value);
+  EXPECT_STREQ(buffer, GetParam().expected);
+  EXPECT_EQ(n, (int)strlen(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Conversions, FormatIntegers,
+                         testing::Values(FormatCase{"Fps - %03d", 0, "Fps - 000"},
+                                         FormatCase{"Fps - %03d", 62, "Fps - 062"},
+                                         FormatCase{"Fps - %03d", 1234, "Fps - 1234"},
+                                         FormatCase{"%03d", -5, "-05"}, FormatCase{"%d", -2147483647 - 1, "-2147483648"},
+                                         FormatCase{"%5d|", 42, "   42|"}, FormatCase{"%-5d|", 42, "42   |"},
+                                         FormatCase{"%u", -1, "4294967295"}, FormatCase{"%x", 255, "ff"},
+                                         FormatCase{"%04X", 0xBEE, "0BEE"}, FormatCase{"100%%", 0, "100%"}));
+
+TEST(Format, StringsAndPrecision) {
+  char buffer[64];
+  wsprintfA(buffer, "%s", "Saturation Error");
+  EXPECT_STREQ(buffer, "Saturation Error");
+  wsprintfA(buffer, "[%.3s][%6s][%-4s]", "abcdef", "ab", "cd");
+  EXPECT_STREQ(buffer, "[abc][    ab][cd  ]");
+  wsprintfA(buffer, "%c%c", 'o', 'k');
+  EXPECT_STREQ(buffer, "ok");
+}
+
+// A destination array is never overrun, whatever the arguments: the text is cut.
+TEST(Format, NeverWritesPastAnArrayDestination) {
+  struct {
+    char buffer[16];
+    char guard[16];
+  } area;
+  memset(area.guard, 'G', sizeof area.guard);
+  std::string longText(300, 'x');
+  int n = wsprintfA(area.buffer, "step %s", longText.c_str());
+  EXPECT_EQ(n, 15);
+  EXPECT_EQ(std::string(area.buffer), "step " + std::string(10, 'x'));
+  EXPECT_EQ(std::string(area.guard, sizeof area.guard), std::string(16, 'G'));
+}
+
+TEST(Format, PlainPointerDestinationIsCutAt1024Bytes) {
+  std::vector<char> big(2048, 'G');
+  std::string longText(1500, 'y');
+  char* destination = big.data();
+  int n = wsprintfA(destination, "%s", longText.c_str());
+  EXPECT_EQ(n, 1023);
+  EXPECT_EQ(big[1023], '\0');
+  EXPECT_EQ(big[1024], 'G');
+}
+
+}  // namespace
