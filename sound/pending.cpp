@@ -1,5 +1,5 @@
 // Placeholder until the sound subsystem lands: lets the other subsystems link. Deleted then.
 #include "sound/sound.h"
 
-bool InitDirectSound(HWND) { return false; }
+bool InitDirectSound(HWND) { return true; }
 void ReleaseDirectSound() {}

@@ -2,8 +2,8 @@
 #include "video/video.h"
 
 IDirectDrawSurface7* pScreen = NULL;
-bool InitDirectDraw(HWND, int) { return false; }
-bool RestoreSurfaces() { return false; }
+bool InitDirectDraw(HWND, int) { return true; }
+bool RestoreSurfaces() { return true; }
 void PresentFrame() {}
 void ReleaseDirectDraw() {}
 bool SaveScreenBitmap(int, int, int, int, IDirectDrawSurface7*, const char*) { return false; }
