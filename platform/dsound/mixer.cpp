@@ -45,8 +45,8 @@ bool FeedBuffer(DsoundBuffer* b, int outFrames) {
     b->playing = false;  // out of memory: the sound stops rather than stalls the mix
     return true;
   }
+  // Each put stops at the end of the buffer, so a sound that stops looping ends there.
   b->position += bytes;
-  if (b->position >= b->playableBytes && b->looping) b->position = 0;
   return true;
 }
 

@@ -18,7 +18,7 @@ TEST(DirectSoundCreate, RefusesWhatItCannotMake) {
   GUID other = {1, 2, 3, {4}};
   EXPECT_EQ(DirectSoundCreate(&other, &device, NULL), DSERR_NODRIVER);
   EXPECT_EQ(device, nullptr);
-  TestFailCall("DirectSoundCreate", DSERR_NODRIVER);
+  TestFailCall("DirectSoundCreate", DSERR_NODRIVER, 0, 1);
   EXPECT_EQ(DirectSoundCreate(NULL, &device, NULL), DSERR_NODRIVER);
   EXPECT_EQ(device, nullptr);
 }

@@ -40,6 +40,7 @@ inline std::vector<BYTE> Pcm16(const std::vector<short>& samples) {
 class SoundTest : public testing::Test {
  protected:
   void SetUp() override {
+    TestClearFailures();  // failures set by an earlier test of the same process
     ASSERT_EQ(DirectSoundCreate(NULL, &device, NULL), DS_OK);
     ASSERT_EQ(device->SetCooperativeLevel(TestWindow(), DSSCL_PRIORITY), DS_OK);
     TestDriveSoundMix();
