@@ -31,16 +31,11 @@ HRESULT IDirectInput7A::EnumDevices(DWORD devType, LPDIENUMDEVICESCALLBACKA call
   DWORD type = devType & 0xFF;
   if (!ObjectOf(this)->started || (type != 0 && type != DIDEVTYPE_JOYSTICK)) return DI_OK;
 
-  // The list is taken first: the callback may open or let go of joysticks.
-  int ids[16];
-  int count = SdlJoystickCount();
-  if (count > 16) count = 16;
-  for (int i = 0; i < count; i++) ids[i] = SdlJoystickIdAt(i);
-  for (int i = 0; i < count; i++) {
+  for (int i = 0; i < SdlJoystickCount(); i++) {
     DIDEVICEINSTANCEA device;
     memset(&device, 0, sizeof device);
     device.dwSize = sizeof device;
-    device.guidInstance = InstanceGuidOf(ids[i]);
+    device.guidInstance = InstanceGuidOf(SdlJoystickIdAt(i));
     SdlJoystickProductAt(i, (BYTE*)&device.guidProduct);
     device.dwDevType = DIDEVTYPE_JOYSTICK;
     SdlJoystickNameAt(i, device.tszInstanceName, sizeof device.tszInstanceName);
@@ -59,9 +54,10 @@ HRESULT IDirectInput7A::CreateDeviceEx(REFGUID instance, REFIID iid, LPVOID* obj
   if (!SameGuid(iid, IID_IDirectInputDevice7A)) return DIERR_NOINTERFACE;
   int id;
   if (!ObjectOf(this)->started || !IdOfInstanceGuid(instance, &id)) return DIERR_DEVICENOTREG;
-  int index = 0;
-  while (SdlJoystickIdAt(index) >= 0 && SdlJoystickIdAt(index) != id) index++;
-  if (SdlJoystickIdAt(index) < 0) return DIERR_DEVICENOTREG;
+  int index = -1;
+  for (int i = 0; SdlJoystickIdAt(i) >= 0; i++)
+    if (SdlJoystickIdAt(i) == id) index = i;
+  if (index < 0) return DIERR_DEVICENOTREG;  // unplugged since it was reported
 
   JoystickDevice* device = new (std::nothrow) JoystickDevice();
   if (device == NULL) return DIERR_OUTOFMEMORY;

@@ -8,11 +8,13 @@ namespace {
 
 // Point-of-view directions by SDL hat bits: up is 0, clockwise in hundredths of a degree.
 const DWORD Centred = 0xFFFFFFFF;
-const DWORD PovOfHat[16] = {Centred, 0,       9000,  4500,    18000,   Centred, 13500,   Centred,
-                            27000,   31500,   Centred, Centred, 22500, Centred, Centred, Centred};
+// Bits 1 up, 2 right, 4 down, 8 left; opposite directions together read as centred.
+const DWORD PovOfHat[16] = {
+    Centred, 0,     9000,    4500,    18000,   Centred, 13500,   Centred,  // -, U, R, UR, D, UD, RD, URD
+    27000,   31500, Centred, Centred, 22500,   Centred, Centred, Centred,  // L, UL, RL, URL, DL, UDL, RDL, all
+};
 
-// The device notices that its joystick went away, or after an unplugging finds the same model
-// attached again. Returns true while a joystick is there to read.
+// Takes the joystick's state; once it went away, an acquired device is lost.
 bool StillAttached(JoystickDevice* device, SdlJoystickReading* reading) {
   if (SdlJoystickRead(device->id, reading) && reading->attached) return true;
   if (device->acquired) {
@@ -22,6 +24,7 @@ bool StillAttached(JoystickDevice* device, SdlJoystickReading* reading) {
   return false;
 }
 
+// After an unplugging, an attached joystick of the same model takes the lost one's place.
 bool PluggedBackIn(JoystickDevice* device) {
   for (int i = 0; SdlJoystickIdAt(i) >= 0; i++) {
     BYTE product[16];

@@ -83,6 +83,20 @@ class JoystickDevice : public testing::Test {
     return device->SetProperty(property, &value.diph);
   }
 
+  void CalibrateX(LONG half, DWORD deadZone, DWORD saturation) {
+    ASSERT_EQ(SetRange(DIJOFS_X, -half, half), DI_OK);
+    ASSERT_EQ(SetValue(DIPROP_DEADZONE, DIJOFS_X, deadZone), DI_OK);
+    ASSERT_EQ(SetValue(DIPROP_SATURATION, DIJOFS_X, saturation), DI_OK);
+  }
+
+  // Both axes of the joystick at the raw value, polled and read.
+  void ReadAt(int joystick, int raw) {
+    TestSetJoystickAxis(joystick, 0, raw);
+    TestSetJoystickAxis(joystick, 1, raw);
+    ASSERT_EQ(device->Poll(), DI_OK);
+    ASSERT_EQ(Read(), DI_OK);
+  }
+
   HRESULT Read() {
     memset(&state, 0xCC, sizeof state);
     return device->GetDeviceState(sizeof state, &state);
@@ -205,13 +219,8 @@ class AxisMapping : public JoystickDevice, public testing::WithParamInterface<Ax
 TEST_P(AxisMapping, MapsTravelOntoTheRange) {
   int joystick = TestAttachJoystick();
   Open();
-  ASSERT_EQ(SetRange(DIJOFS_X, -512, 512), DI_OK);
-  ASSERT_EQ(SetValue(DIPROP_DEADZONE, DIJOFS_X, 1000), DI_OK);
-  ASSERT_EQ(SetValue(DIPROP_SATURATION, DIJOFS_X, 9000), DI_OK);
-  TestSetJoystickAxis(joystick, 0, GetParam().raw);
-  TestSetJoystickAxis(joystick, 1, GetParam().raw);
-  ASSERT_EQ(device->Poll(), DI_OK);
-  ASSERT_EQ(Read(), DI_OK);
+  CalibrateX(512, 1000, 9000);
+  ReadAt(joystick, GetParam().raw);
   EXPECT_EQ(state.lX, GetParam().calibrated);
   EXPECT_EQ(state.lY, GetParam().plain);
 }
@@ -287,15 +296,11 @@ TEST_F(JoystickDevice, UnknownPropertiesAreRefused) {
 TEST_F(JoystickDevice, SaturationWithinTheDeadZoneReadsCentreOrEnd) {
   int joystick = TestAttachJoystick();
   Open();
-  ASSERT_EQ(SetRange(DIJOFS_X, -10, 10), DI_OK);
-  ASSERT_EQ(SetValue(DIPROP_DEADZONE, DIJOFS_X, 5000), DI_OK);
-  ASSERT_EQ(SetValue(DIPROP_SATURATION, DIJOFS_X, 2000), DI_OK);
+  CalibrateX(10, 5000, 2000);
   const int raw[] = {16383, 16384, -16385, -16384};
   const LONG expected[] = {0, 10, -10, 0};
   for (int i = 0; i < 4; i++) {
-    TestSetJoystickAxis(joystick, 0, raw[i]);
-    ASSERT_EQ(device->Poll(), DI_OK);
-    ASSERT_EQ(Read(), DI_OK);
+    ReadAt(joystick, raw[i]);
     EXPECT_EQ(state.lX, expected[i]) << raw[i];
   }
 }
@@ -335,9 +340,7 @@ TEST_F(JoystickDevice, TheDeviceOutlivesTheInputObject) {
   Open();
   EXPECT_EQ(input->Release(), 1u);
   input = NULL;
-  TestSetJoystickAxis(joystick, 0, 32767);
-  ASSERT_EQ(device->Poll(), DI_OK);
-  ASSERT_EQ(Read(), DI_OK);
+  ReadAt(joystick, 32767);
   EXPECT_EQ(state.lX, 65535);
   EXPECT_EQ(device->Release(), 0u);
   device = NULL;
