@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -102,10 +104,19 @@ TEST_F(Joystick, ButtonsZeroToTenAreRead) {
   EXPECT_EQ(JoyButton[10], 1);
 }
 
+GUID FirstReported;
+
+BOOL CALLBACK KeepFirst(LPCDIDEVICEINSTANCEA device, LPVOID) {
+  FirstReported = device->guidInstance;
+  return DIENUM_STOP;
+}
+
 TEST_F(Joystick, OnlyTheFirstJoystickIsUsed) {
   int first = TestAttachJoystick(), second = TestAttachJoystick();
   ASSERT_EQ(InitDirectInput(SomeWindow()), 1);
   EXPECT_EQ(JoyFound, 1);
+  ASSERT_EQ(pDirectInput->EnumDevices(DIDEVTYPE_JOYSTICK, KeepFirst, NULL, DIEDFL_ATTACHEDONLY), DI_OK);
+  EXPECT_EQ(memcmp(&JoyGuid, &FirstReported, sizeof(GUID)), 0);
   TestSetJoystickAxis(first, 0, 32767);
   TestSetJoystickAxis(second, 0, -32768);
   ReadJoystick();
