@@ -15,6 +15,16 @@ bool InBuffer(const DsoundBuffer* b, LPVOID block, DWORD bytes) {
   return p >= b->samples && p < b->samples + b->bytes && bytes <= (DWORD)(b->samples + b->bytes - p);
 }
 
+// Pan and volume: a control the buffer was made with, a value in range, new gains.
+HRESULT SetGainControl(DsoundBuffer* b, DWORD control, LONG value, LONG low, LONG high, LONG DsoundBuffer::*setting) {
+  if (!(b->flags & control)) return DSERR_CONTROLUNAVAIL;
+  if (value < low || value > high) return DSERR_INVALIDPARAM;
+  MixerSection section;
+  b->*setting = value;
+  UpdateBufferGains(b);
+  return DS_OK;
+}
+
 }  // namespace
 
 HRESULT IDirectSoundBuffer::Lock(DWORD offset, DWORD bytes, LPVOID* block1, LPDWORD bytes1, LPVOID* block2,
@@ -70,25 +80,14 @@ HRESULT IDirectSoundBuffer::SetCurrentPosition(DWORD offset) {
 HRESULT IDirectSoundBuffer::SetPan(LONG pan) {
   LONG hr;
   if (CallFails("IDirectSoundBuffer::SetPan", &hr)) return hr;
-  DsoundBuffer* b = BufferObject(this);
-  if (!(b->flags & DSBCAPS_CTRLPAN)) return DSERR_CONTROLUNAVAIL;
-  if (pan < DSBPAN_LEFT || pan > DSBPAN_RIGHT) return DSERR_INVALIDPARAM;
-  MixerSection section;
-  b->pan = pan;
-  UpdateBufferGains(b);
-  return DS_OK;
+  return SetGainControl(BufferObject(this), DSBCAPS_CTRLPAN, pan, DSBPAN_LEFT, DSBPAN_RIGHT, &DsoundBuffer::pan);
 }
 
 HRESULT IDirectSoundBuffer::SetVolume(LONG volume) {
   LONG hr;
   if (CallFails("IDirectSoundBuffer::SetVolume", &hr)) return hr;
-  DsoundBuffer* b = BufferObject(this);
-  if (!(b->flags & DSBCAPS_CTRLVOLUME)) return DSERR_CONTROLUNAVAIL;
-  if (volume < DSBVOLUME_MIN || volume > DSBVOLUME_MAX) return DSERR_INVALIDPARAM;
-  MixerSection section;
-  b->volume = volume;
-  UpdateBufferGains(b);
-  return DS_OK;
+  return SetGainControl(BufferObject(this), DSBCAPS_CTRLVOLUME, volume, DSBVOLUME_MIN, DSBVOLUME_MAX,
+                        &DsoundBuffer::volume);
 }
 
 // A new frequency needs a new converter. The frames the old one held but had not yet
