@@ -23,6 +23,12 @@ struct MixerState {
   DWORD lastTick = 0;
   unsigned long long elapsedMs = 0;
   unsigned long long framesMixed = 0;
+
+  // A program that ends without releasing its device object must stop the audio thread
+  // before the state it reads goes away.
+  ~MixerState() {
+    if (device) SdlCloseAudioOutput();
+  }
 };
 
 MixerState Mixer;
