@@ -5,8 +5,7 @@
 
 #include <vector>
 
-#include "gdi/device_context.h"
-#include "platform.h"
+#include "canvas.h"
 
 namespace {
 
@@ -46,28 +45,12 @@ struct Image {
   std::vector<BYTE> rows;  // exactly the rows: anything read beyond is caught by the sanitizer
 };
 
-struct Target {
-  Target(int w, int h, int bits) : pixels((size_t)w * h * bits / 8, 0xAB) {
-    buffer = PixelBuffer{pixels.data(), w, h, w * bits / 8, bits, NULL};
-    dc = CreateBufferContext(buffer);
-  }
-  ~Target() { DeleteBufferContext(dc); }
-  DWORD At(int x, int y) const {
-    const BYTE* row = pixels.data() + (size_t)y * buffer.pitch;
-    return buffer.bits == 8 ? row[x] : buffer.bits == 16 ? reinterpret_cast<const WORD*>(row)[x]
-                                                          : reinterpret_cast<const DWORD*>(row)[x];
-  }
-  std::vector<BYTE> pixels;
-  PixelBuffer buffer;
-  HDC dc;
-};
-
 class Depths : public ::testing::TestWithParam<int> {};
 
 TEST_P(Depths, ConvertToSixteenAndThirtyTwoBits) {
   for (bool topDown : {false, true}) {
     Image image(GetParam(), topDown);
-    Target t16(2, 2, 16), t32(2, 2, 32);
+    Canvas t16(2, 2, 16, 0xAB), t32(2, 2, 32, 0xAB);
     EXPECT_EQ(StretchDIBits(t16.dc, 0, 0, 2, 2, 0, 0, 2, 2, image.rows.data(), image.Info(), DIB_RGB_COLORS, SRCCOPY), 2);
     EXPECT_EQ(StretchDIBits(t32.dc, 0, 0, 2, 2, 0, 0, 2, 2, image.rows.data(), image.Info(), DIB_RGB_COLORS, SRCCOPY), 2);
     EXPECT_EQ(t16.At(0, 0), 0xF800u);
@@ -89,10 +72,7 @@ TEST(Stretch, EightBitTargetsTakeTheNearestEntry) {
   palette[2] = PALETTEENTRY{250, 250, 250, 0};
   palette[3] = PALETTEENTRY{250, 0, 250, 0};
   Image image(24);
-  Target t(2, 2, 8);
-  t.buffer.palette = palette;
-  DeleteBufferContext(t.dc);
-  t.dc = CreateBufferContext(t.buffer);
+  Canvas t(2, 2, 8, 0xAB, palette);
   StretchDIBits(t.dc, 0, 0, 2, 2, 0, 0, 2, 2, image.rows.data(), image.Info(), DIB_RGB_COLORS, SRCCOPY);
   EXPECT_EQ(t.At(0, 0), 1u);
   EXPECT_EQ(t.At(1, 0), 2u);
@@ -102,7 +82,7 @@ TEST(Stretch, EightBitTargetsTakeTheNearestEntry) {
 
 TEST(Stretch, ClippedToTheBufferAndScaled) {
   Image image(24);
-  Target t(3, 3, 16);
+  Canvas t(3, 3, 16, 0xAB);
   StretchDIBits(t.dc, 1, 1, 4, 4, 0, 0, 2, 2, image.rows.data(), image.Info(), DIB_RGB_COLORS, SRCCOPY);
   EXPECT_EQ(t.At(0, 0), 0xABABu);  // untouched
   EXPECT_EQ(t.At(1, 1), 0xF800u);
@@ -113,14 +93,14 @@ TEST(Stretch, ClippedToTheBufferAndScaled) {
 
 TEST(Stretch, SourceOutsideTheImageReadsNothing) {
   Image image(32);
-  Target t(4, 4, 32);
+  Canvas t(4, 4, 32, 0xAB);
   StretchDIBits(t.dc, 0, 0, 4, 4, -1, -1, 4, 4, image.rows.data(), image.Info(), DIB_RGB_COLORS, SRCCOPY);
   StretchDIBits(t.dc, 0, 0, 4, 4, 1, 1, 8, 8, image.rows.data(), image.Info(), DIB_RGB_COLORS, SRCCOPY);
   EXPECT_EQ(t.At(3, 3), 0xABABABABu);
 }
 
 TEST(Stretch, UnsupportedBitmapsAreRefused) {
-  Target t(2, 2, 16);
+  Canvas t(2, 2, 16, 0xAB);
   for (auto spoil : {+[](BITMAPINFOHEADER& x) { x.biCompression = BI_RLE8; },
                      +[](BITMAPINFOHEADER& x) { x.biBitCount = 4; }, +[](BITMAPINFOHEADER& x) { x.biWidth = 0; }}) {
     Image fresh(24);

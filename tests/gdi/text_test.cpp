@@ -1,39 +1,9 @@
 // Text and fonts on a plain pixel buffer.
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "gdi/device_context.h"
-#include "platform.h"
+#include "canvas.h"
 
 namespace {
-
-struct Canvas {
-  Canvas(int w, int h, int bits) : pixels((size_t)w * h * 4, 0) {
-    buffer = PixelBuffer{pixels.data(), w, h, w * bits / 8, bits, NULL};
-    dc = CreateBufferContext(buffer);
-  }
-  ~Canvas() { DeleteBufferContext(dc); }
-  DWORD At(int x, int y) const {
-    const BYTE* row = pixels.data() + (size_t)y * buffer.pitch;
-    return buffer.bits == 8 ? row[x] : buffer.bits == 16 ? reinterpret_cast<const WORD*>(row)[x]
-                                                          : reinterpret_cast<const DWORD*>(row)[x];
-  }
-  // The bounding box of pixels that are not `background`: left, top, right, bottom (inclusive).
-  std::vector<int> Box(DWORD background) const {
-    std::vector<int> b = {buffer.width, buffer.height, -1, -1};
-    for (int y = 0; y < buffer.height; y++)
-      for (int x = 0; x < buffer.width; x++)
-        if (At(x, y) != background) {
-          b[0] = std::min(b[0], x), b[1] = std::min(b[1], y);
-          b[2] = std::max(b[2], x), b[3] = std::max(b[3], y);
-        }
-    return b;
-  }
-  std::vector<BYTE> pixels;
-  PixelBuffer buffer;
-  HDC dc;
-};
 
 HFONT SystemFont(int height) {
   return CreateFontA(height, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
@@ -67,8 +37,7 @@ TEST(Text, CellsOfTheRateLine) {
 
 TEST(Text, TransparentTextChangesOnlyGlyphPixels) {
   Canvas c(120, 40, 16);
-  for (int y = 0; y < 40; y++)
-    for (int x = 0; x < 120; x++) reinterpret_cast<WORD*>(c.pixels.data())[y * 120 + x] = 0x1234;
+  c.FillWith(0x1234);
   HFONT font = SystemFont(12);
   SelectObject(c.dc, font);
   SetTextColor(c.dc, 0x28FFFF);
@@ -105,10 +74,7 @@ TEST(Text, EightBitColoursAreNearestPaletteEntries) {
   PALETTEENTRY palette[256] = {};
   palette[9] = PALETTEENTRY{200, 10, 10, 0};
   palette[3] = PALETTEENTRY{250, 250, 250, 0};
-  Canvas c(16, 16, 8);
-  c.buffer.palette = palette;
-  DeleteBufferContext(c.dc);
-  c.dc = CreateBufferContext(c.buffer);
+  Canvas c(16, 16, 8, 0, palette);
   SetBkColor(c.dc, RGB(255, 0, 0));
   TextOutA(c.dc, 0, 0, " ", 1);
   EXPECT_EQ(c.At(0, 0), 9u);
