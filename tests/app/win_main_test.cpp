@@ -1,6 +1,7 @@
 // WinMain: the start-up order and its early returns, and the main loop's turns.
 #include <gtest/gtest.h>
 
+#include "sdl/window.h"
 #include "shell_fixture.h"
 #include "video/video.h"
 
@@ -28,6 +29,8 @@ class Shell : public testing::Test {
     int screenWidth;
     BYTE active;
     int mouseX[8];
+    int expectedX[4], expectedY[4];  // the injected moves in screen pixels
+    bool video;
     int escapeQueries[8];
     bool windowAtEnd;
   };
@@ -98,7 +101,10 @@ TEST_F(Shell, AFailingTimerIsIgnored) {
 TEST_F(Shell, TakesOneMessagePerTurn) {
   EXPECT_EQ(RunWinMain([](int n) {
               if (n == 1)
-                for (int x = 1; x <= 3; x++) TestInjectMouseMove(MainWindow, x, 2 * x);
+                for (int i = 1; i <= 3; i++) {
+                  TestInjectMouseMove(MainWindow, 100 * i, 50 * i);
+                  SdlWindowToScreen(MainWindow, 100 * i, 50 * i, &Seen.expectedX[i], &Seen.expectedY[i]);
+                }
               Seen.mouseX[n] = MouseX;
               Seen.escapeQueries[n] = TestKeyQueryCount(VK_ESCAPE);
               if (n == 5) TestSetKeyHeld(VK_ESCAPE, true);
@@ -106,10 +112,11 @@ TEST_F(Shell, TakesOneMessagePerTurn) {
             }),
             0);
   // Each turn handled one move and ran one frame.
-  EXPECT_EQ(Seen.mouseX[2], 1);
-  EXPECT_EQ(Seen.mouseX[3], 2);
-  EXPECT_EQ(Seen.mouseX[4], 3);
-  EXPECT_EQ(MouseY, 6);
+  EXPECT_EQ(Seen.mouseX[2], Seen.expectedX[1]);
+  EXPECT_EQ(Seen.mouseX[3], Seen.expectedX[2]);
+  EXPECT_EQ(Seen.mouseX[4], Seen.expectedX[3]);
+  EXPECT_NE(Seen.expectedX[2], Seen.expectedX[3]);
+  EXPECT_EQ(MouseY, Seen.expectedY[3]);
   for (int n = 2; n <= 5; n++) EXPECT_EQ(Seen.escapeQueries[n], n - 1) << n;
   // Esc in turn 5 destroyed the window; turn 6 took the quit message and ran no frame.
   EXPECT_FALSE(Seen.windowAtEnd);
@@ -140,6 +147,7 @@ TEST_F(Shell, EndsOnTheQuitMessageWithZeroWithoutDestroying) {
   EXPECT_TRUE(IsWindow(MainWindow));
   EXPECT_EQ(TestKeyQueryCount(VK_ESCAPE), 2);
   EXPECT_TRUE(TestCallsAmong({"DestroyWindow", "KillTimer"}).empty());
+  DestroyWindow(MainWindow);  // the program would now end with everything still set up
 }
 
 TEST_F(Shell, QuitRequestEndsTheProgramAsEscDoes) {
@@ -168,12 +176,13 @@ TEST_F(Shell, F12HeldRewritesTheScreenshotAfterEveryFrame) {
   static bool written[8];
   EXPECT_EQ(RunWinMain([](int n) {
               written[n] = FileExists("screen.bmp");
+              if (n == 2) Seen.video = pScreen != NULL;
               remove("screen.bmp");
               if (n == 4) TestSetKeyHeld(VK_ESCAPE, true);
             }),
             0);
   EXPECT_EQ(TestKeyQueryCount(VK_F12), 3);  // asked after the three frames that kept the window
-  if (pScreen == NULL) GTEST_SKIP() << "the screenshot itself needs the video subsystem";
+  if (!Seen.video) GTEST_SKIP() << "the screenshot itself needs the video subsystem";
   EXPECT_TRUE(written[2]);
   EXPECT_TRUE(written[3]);
   EXPECT_TRUE(written[4]);
