@@ -11,6 +11,8 @@ struct FpsCase {
   int atTen;                // the rate the 10th to 19th calls return
   int atTwenty;             // the rate the 20th call returns
 };
+inline std::ostream& operator<<(std::ostream& out, const FpsCase& c) { return out << c.name; }
+
 
 class FpsTest : public testing::TestWithParam<FpsCase> {};
 

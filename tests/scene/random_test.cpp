@@ -26,6 +26,10 @@ struct RandomIntCase {
   int low, high, expected;
 };
 
+inline std::ostream& operator<<(std::ostream& out, const RandomIntCase& c) {
+  return out << "RandomInt(" << c.low << ", " << c.high << ")";
+}
+
 class RandomIntTest : public testing::TestWithParam<RandomIntCase> {};
 
 TEST_P(RandomIntTest, TakesOneDrawIntoTheRange) {
@@ -48,6 +52,10 @@ struct RandomRealCase {
   int drawNumber;
   double low, high, expected;
 };
+
+inline std::ostream& operator<<(std::ostream& out, const RandomRealCase& c) {
+  return out << "draw " << c.drawNumber << ", RandomReal(" << c.low << ", " << c.high << ")";
+}
 
 class RandomRealTest : public testing::TestWithParam<RandomRealCase> {};
 
