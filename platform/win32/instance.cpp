@@ -1,4 +1,5 @@
 // The program's instance and the mouse cursor's display counter.
+#include "hooks/hooks.h"
 #include "sdl/window_control.h"
 #include "win32/window.h"
 
@@ -15,6 +16,8 @@ int CursorCount = 0;  // the cursor shows while the count is 0 or more
 }
 
 int ShowCursor(BOOL show) {
+  LONG failure;
+  if (CallFails("ShowCursor", &failure)) return CursorCount;
   CursorCount += show ? 1 : -1;
   SdlShowCursor(CursorCount >= 0);
   return CursorCount;

@@ -10,8 +10,11 @@
 #include "win32/code_page.h"
 #include "win32/keys.h"
 #include "win32/message_queue.h"
+#include "win32/peek_watch.h"
 #include "win32/window.h"
 #include "win32/window_table.h"
+
+PeekWatch ThePeekWatch = {NULL, 0};
 
 namespace {
 
@@ -183,6 +186,8 @@ bool TakeFrom(std::deque<QueuedMessage>& queue, MSG* out, HWND window, UINT filt
 
 BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT removeMessage) {
   if (message == NULL) return FALSE;
+  ThePeekWatch.count++;
+  if (ThePeekWatch.callback) ThePeekWatch.callback(ThePeekWatch.count);
   bool remove = (removeMessage & PM_REMOVE) != 0;
   PumpInput();
   if (TakeFrom(Posted, message, window, filterMin, filterMax, remove)) return TRUE;

@@ -41,6 +41,8 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC timerFunc) {
 }
 
 BOOL KillTimer(HWND window, UINT_PTR id) {
+  LONG failure;
+  if (CallFails("KillTimer", &failure)) return FALSE;
   for (auto it = Timers.begin(); it != Timers.end(); ++it)
     if (it->window == window && it->id == id) {
       Timers.erase(it);

@@ -28,6 +28,7 @@ struct WindowRecord {
   const ClassRecord* windowClass;
   HINSTANCE instance;
   DWORD style;
+  RECT rect;
   bool visible;
   bool active;
   bool destroying;
@@ -111,7 +112,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   HWND handle = (HWND)NextHandle;
   NextHandle += 4;
   if (!SdlCreateWindow(handle, windowName ? windowName : "", x, y, width, height)) return NULL;
-  *w = WindowRecord{handle, c, instance, style, false, false, false};
+  *w = WindowRecord{handle, c, instance, style, RECT{x, y, x + width, y + height}, false, false, false};
   int iconWidth, iconHeight;
   if (const DWORD* pixels = IconPixels(c->info.hIcon, &iconWidth, &iconHeight))
     SdlSetWindowIcon(handle, pixels, iconWidth, iconHeight);
@@ -176,6 +177,18 @@ BOOL DestroyWindow(HWND window) {
 }
 
 BOOL IsWindow(HWND window) { return Find(window) != NULL; }
+
+BOOL IsWindowVisible(HWND window) {
+  WindowRecord* w = Find(window);
+  return w != NULL && w->visible;
+}
+
+BOOL GetWindowRect(HWND window, LPRECT rect) {
+  WindowRecord* w = Find(window);
+  if (w == NULL || rect == NULL) return FALSE;
+  *rect = w->rect;
+  return TRUE;
+}
 
 LONG_PTR GetWindowLongPtrA(HWND window, int index) {
   WindowRecord* w = Find(window);

@@ -61,6 +61,8 @@ BOOL ShowWindow(HWND window, int showCommand);
 BOOL UpdateWindow(HWND window);
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
+BOOL IsWindowVisible(HWND window);
+BOOL GetWindowRect(HWND window, LPRECT rect);
 LONG GetWindowLongA(HWND window, int index);
 LONG_PTR GetWindowLongPtrA(HWND window, int index);
 HMODULE GetModuleHandleA(LPCSTR moduleName);
