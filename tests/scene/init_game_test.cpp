@@ -121,3 +121,29 @@ TEST_F(SceneTest, MissingSheetsLeaveOnlyBackgroundAndText) {
   EXPECT_GT(text, 0);
   rmdir(dir);
 }
+
+// At 8 bits the display takes data/palette.bmp; magenta is index 254 there and nowhere else,
+// so the sheets' transparent pixels become the 8-bit key.
+TEST(EightBitScene, PaletteServesTheSheets) {
+  ASSERT_EQ(0, chdir(GAME_SOURCE_DIR));
+  ScreenWidth = 800;
+  ScreenHeight = 600;
+  AppActive = 1;
+  ASSERT_TRUE(InitDirectDraw(MainWindow, 8));
+  int magentas = 0;
+  for (const PALETTEENTRY& e : PaletteEntries) magentas += e.peRed == 255 && e.peGreen == 0 && e.peBlue == 255;
+  EXPECT_EQ(1, magentas);
+  EXPECT_EQ(255, PaletteEntries[254].peRed);
+  EXPECT_EQ(0, PaletteEntries[254].peGreen);
+  EXPECT_EQ(255, PaletteEntries[254].peBlue);
+  InitGame();
+  ASSERT_NE(nullptr, pStarSheet);
+  int pitch = 0, height = 0;
+  ASSERT_TRUE(GetSurfacePitch(pStarSheet, pitch, height));
+  const BYTE* stars = (const BYTE*)LockSurface(pStarSheet);
+  ASSERT_NE(nullptr, stars);
+  EXPECT_EQ(254, stars[0]);             // a corner of the first cell: transparent
+  EXPECT_NE(254, stars[8 * pitch + 8]);  // the star's centre
+  UnlockSurface(pStarSheet);
+  ReleaseDirectDraw();
+}
