@@ -17,10 +17,19 @@ struct TargetFormat {
 };
 
 // One source row as 32-bit window pixels.
-void ConvertRow(const PixelBuffer& screen, int y, const TargetFormat& f, const Uint32* paletteMap, Uint32* out) {
+void ConvertRow(const PixelBuffer& screen, int y, const TargetFormat& f, const Uint32* paletteMap,
+                Uint32* __restrict out) {
   const BYTE* row = screen.pixels + (size_t)y * screen.pitch;
   int w = screen.width;
-  if (screen.bits == 16) {
+  if (screen.bits == 16 && f.rShift == 16 && f.gShift == 8 && f.bShift == 0) {
+    // The usual window format: constant shifts let the loop vectorise.
+    const Uint16* s = reinterpret_cast<const Uint16*>(row);
+    for (int x = 0; x < w; x++) {
+      Uint32 p = s[x];
+      Uint32 r = p >> 11, g = (p >> 5) & 63, b = p & 31;
+      out[x] = ((r << 3) | (r >> 2)) << 16 | ((g << 2) | (g >> 4)) << 8 | ((b << 3) | (b >> 2));
+    }
+  } else if (screen.bits == 16) {
     const Uint16* s = reinterpret_cast<const Uint16*>(row);
     for (int x = 0; x < w; x++) {
       Uint32 p = s[x];
