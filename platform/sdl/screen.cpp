@@ -103,7 +103,10 @@ void SdlPresentScreen(HWND window, const PixelBuffer& screen) {
       }
       ConvertRow(screen, sy, f, paletteMap, converted.data());
       ClearRow(row, 0, px);
-      for (int x = 0; x < pw; x++) row[px + x] = converted[(size_t)columns[(size_t)x]];
+      const Uint32* from = converted.data();
+      const int* column = columns.data();
+      Uint32* to = row + px;
+      for (int x = 0; x < pw; x++) to[x] = from[column[x]];
       ClearRow(row, px + pw, target->w);
       lastSource = sy;
     }
