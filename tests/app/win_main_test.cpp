@@ -122,9 +122,10 @@ TEST_F(Shell, FailedDisplaySetUpIsReportedTwice) {
   EXPECT_TRUE(TestKeyQueries().empty());
   EXPECT_FALSE(IsWindow(MainWindow));
   EXPECT_EQ(TestCallsAmong({"KillTimer"}).size(), 1u);
-  if (Logged("IDirectSound::Release"))
+  if (Logged("IDirectSound::Release")) {
     EXPECT_EQ(TestCallsAmong({"IDirectSound::Release", "MessageBoxA"}),
               (std::vector<std::string>{"IDirectSound::Release", "MessageBoxA", "MessageBoxA"}));
+  }
 }
 
 TEST_F(Shell, AFailingTimerIsIgnored) {
