@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include "layer_helpers.h"
 #include "testing/seam.h"
 #include "platform.h"
 
@@ -17,18 +18,10 @@ class Present : public ::testing::Test {
     ASSERT_EQ(DirectDrawCreateEx(NULL, (void**)&dd, IID_IDirectDraw7, NULL), DD_OK);
     ASSERT_EQ(dd->SetCooperativeLevel(Window, DDSCL_FULLSCREEN | DDSCL_EXCLUSIVE), DD_OK);
     ASSERT_EQ(dd->SetDisplayMode(800, 600, bits, 0, 0), DD_OK);
-    DDSURFACEDESC2 d;
-    memset(&d, 0, sizeof d);
-    d.dwSize = sizeof d;
-    d.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
-    d.dwBackBufferCount = 1;
-    d.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
-    ASSERT_EQ(dd->CreateSurface(&d, &primary, NULL), DD_OK);
-    d.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-    d.dwWidth = 800;
-    d.dwHeight = 600;
-    d.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
-    ASSERT_EQ(dd->CreateSurface(&d, &screen, NULL), DD_OK);
+    primary = CreatePrimaryChain(dd);
+    screen = CreatePlainSurface(dd, 800, 600, DDSCAPS_SYSTEMMEMORY);
+    ASSERT_NE(primary, nullptr);
+    ASSERT_NE(screen, nullptr);
   }
   void TearDown() override {
     if (screen) screen->Release();
@@ -36,13 +29,7 @@ class Present : public ::testing::Test {
     if (dd) dd->Release();
     TestCloseWindow(Window);
   }
-  void Fill(RECT* r, DWORD colour) {
-    DDBLTFX fx;
-    memset(&fx, 0, sizeof fx);
-    fx.dwSize = sizeof fx;
-    fx.dwFillColor = colour;
-    ASSERT_EQ(screen->Blt(r, NULL, NULL, DDBLT_COLORFILL | DDBLT_WAIT, &fx), DD_OK);
-  }
+  void Fill(RECT* r, DWORD colour) { ASSERT_EQ(ColourFill(screen, r, colour), DD_OK); }
   void Show() {
     RECT whole = {0, 0, 800, 600};
     ASSERT_EQ(primary->BltFast(0, 0, screen, &whole, DDBLTFAST_WAIT), DD_OK);

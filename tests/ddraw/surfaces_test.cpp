@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "layer_helpers.h"
 #include "testing/seam.h"
 #include "platform.h"
 
@@ -23,15 +24,7 @@ class Layer : public ::testing::Test {
     dd->Release();
   }
   IDirectDrawSurface7* Make(int w, int h, DWORD memory = DDSCAPS_SYSTEMMEMORY) {
-    DDSURFACEDESC2 d;
-    memset(&d, 0, sizeof d);
-    d.dwSize = sizeof d;
-    d.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-    d.dwWidth = w;
-    d.dwHeight = h;
-    d.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | memory;
-    IDirectDrawSurface7* s = NULL;
-    EXPECT_EQ(dd->CreateSurface(&d, &s, NULL), DD_OK);
+    IDirectDrawSurface7* s = CreatePlainSurface(dd, w, h, memory);
     made.push_back(s);
     return s;
   }
@@ -53,13 +46,7 @@ class Layer : public ::testing::Test {
     reinterpret_cast<WORD*>(static_cast<BYTE*>(d.lpSurface) + y * d.lPitch)[x] = v;
     s->Unlock(NULL);
   }
-  static HRESULT Fill(IDirectDrawSurface7* s, RECT* r, DWORD colour) {
-    DDBLTFX fx;
-    memset(&fx, 0, sizeof fx);
-    fx.dwSize = sizeof fx;
-    fx.dwFillColor = colour;
-    return s->Blt(r, NULL, NULL, DDBLT_COLORFILL | DDBLT_WAIT, &fx);
-  }
+  static HRESULT Fill(IDirectDrawSurface7* s, RECT* r, DWORD colour) { return ColourFill(s, r, colour); }
   IDirectDraw7* dd = NULL;
   IDirectDrawSurface7* a = NULL;
   IDirectDrawSurface7* b = NULL;
@@ -249,14 +236,8 @@ TEST_F(Layer, VideoMemoryHasABudget) {
 }
 
 TEST_F(Layer, PrimaryChainAndPalettes) {
-  DDSURFACEDESC2 d;
-  memset(&d, 0, sizeof d);
-  d.dwSize = sizeof d;
-  d.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
-  d.dwBackBufferCount = 1;
-  d.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
-  IDirectDrawSurface7* primary = NULL;
-  ASSERT_EQ(dd->CreateSurface(&d, &primary, NULL), DD_OK);
+  IDirectDrawSurface7* primary = CreatePrimaryChain(dd);
+  ASSERT_NE(primary, nullptr);
   DDSCAPS2 caps = {DDSCAPS_BACKBUFFER, 0, 0, 0};
   IDirectDrawSurface7* back = NULL;
   EXPECT_EQ(primary->GetAttachedSurface(&caps, &back), DD_OK);
