@@ -29,7 +29,7 @@ class Shell : public testing::Test {
     int screenWidth;
     BYTE active;
     int mouseX[8];
-    int expectedX[4], expectedY[4];  // the injected moves in screen pixels
+    int expectedX, expectedY;  // the injected move in screen pixels
     bool video;
     int escapeQueries[8];
     bool windowAtEnd;
@@ -99,24 +99,30 @@ TEST_F(Shell, AFailingTimerIsIgnored) {
 }
 
 TEST_F(Shell, TakesOneMessagePerTurn) {
+  static BYTE down[8];
+  static int release[8];
   EXPECT_EQ(RunWinMain([](int n) {
-              if (n == 1)
-                for (int i = 1; i <= 3; i++) {
-                  TestInjectMouseMove(MainWindow, 100 * i, 50 * i);
-                  SdlWindowToScreen(MainWindow, 100 * i, 50 * i, &Seen.expectedX[i], &Seen.expectedY[i]);
-                }
+              if (n == 1) {
+                TestInjectMouseMove(MainWindow, 100, 50);
+                TestInjectButton(MainWindow, VK_LBUTTON, true);
+                TestInjectButton(MainWindow, VK_LBUTTON, false);
+                SdlWindowToScreen(MainWindow, 100, 50, &Seen.expectedX, &Seen.expectedY);
+              }
               Seen.mouseX[n] = MouseX;
+              down[n] = LeftButtonDown;
+              release[n] = LeftReleaseX;
               Seen.escapeQueries[n] = TestKeyQueryCount(VK_ESCAPE);
               if (n == 5) TestSetKeyHeld(VK_ESCAPE, true);
               if (n == 6) Seen.windowAtEnd = IsWindow(MainWindow);
             }),
             0);
-  // Each turn handled one move and ran one frame.
-  EXPECT_EQ(Seen.mouseX[2], Seen.expectedX[1]);
-  EXPECT_EQ(Seen.mouseX[3], Seen.expectedX[2]);
-  EXPECT_EQ(Seen.mouseX[4], Seen.expectedX[3]);
-  EXPECT_NE(Seen.expectedX[2], Seen.expectedX[3]);
-  EXPECT_EQ(MouseY, Seen.expectedY[3]);
+  // Turn 1 took the move, turn 2 the press, turn 3 the release; each turn ran one frame.
+  EXPECT_EQ(Seen.mouseX[2], Seen.expectedX);
+  EXPECT_EQ(down[2], 0);
+  EXPECT_EQ(down[3], 1);
+  EXPECT_EQ(release[3], -1);
+  EXPECT_EQ(down[4], 0);
+  EXPECT_EQ(release[4], Seen.expectedX);
   for (int n = 2; n <= 5; n++) EXPECT_EQ(Seen.escapeQueries[n], n - 1) << n;
   // Esc in turn 5 destroyed the window; turn 6 took the quit message and ran no frame.
   EXPECT_FALSE(Seen.windowAtEnd);
