@@ -1,6 +1,25 @@
 // Image and sprite copies onto a surface: sprites clipped to the screen and colour-keyed,
 // images opaque, stretched images scaled.
+#include "video/int_range.h"
 #include "video/video.h"
+
+namespace {
+
+// The sprite clip in 64 bits, so that no sum of a position and a size wraps around.
+void ClippedSprite(long long x, long long y, long long sourceLeft, long long sourceTop, long long width,
+                   long long height, IDirectDrawSurface7* source, IDirectDrawSurface7* destination) {
+  if (x + width < 0 || x > ScreenWidth || y + height < 0 || y > ScreenHeight) return;
+  if (x < 0) sourceLeft -= x, width += x, x = 0;
+  if (y < 0) sourceTop -= y, height += y, y = 0;
+  if (x + width > ScreenWidth) width = ScreenWidth - x;
+  if (y + height > ScreenHeight) height = ScreenHeight - y;
+  if (destination == NULL || source == NULL) return;
+  RECT r = {EdgeInRange(sourceLeft), EdgeInRange(sourceTop), EdgeInRange(sourceLeft + width),
+            EdgeInRange(sourceTop + height)};
+  destination->BltFast((DWORD)x, (DWORD)y, source, &r, DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT);
+}
+
+}  // namespace
 
 void PutSprite(int x, int y, int sourceLeft, int sourceTop, int width, int height, IDirectDrawSurface7* source) {
   PutSpriteOn(x, y, sourceLeft, sourceTop, width, height, source, pScreen);
@@ -9,19 +28,13 @@ void PutSprite(int x, int y, int sourceLeft, int sourceTop, int width, int heigh
 void PutSpriteOn(int x, int y, int sourceLeft, int sourceTop, int width, int height, IDirectDrawSurface7* source,
                  IDirectDrawSurface7* destination) {
   if (!AppActive) return;
-  if (x + width < 0 || x > ScreenWidth || y + height < 0 || y > ScreenHeight) return;
-  if (x < 0) sourceLeft -= x, width += x, x = 0;
-  if (y < 0) sourceTop -= y, height += y, y = 0;
-  if (x + width > ScreenWidth) width = ScreenWidth - x;
-  if (y + height > ScreenHeight) height = ScreenHeight - y;
-  if (destination == NULL || source == NULL) return;
-  RECT r = {sourceLeft, sourceTop, sourceLeft + width, sourceTop + height};
-  destination->BltFast(x, y, source, &r, DDBLTFAST_SRCCOLORKEY | DDBLTFAST_WAIT);
+  ClippedSprite(x, y, sourceLeft, sourceTop, width, height, source, destination);
 }
 
 void PutImage(int x, int y, int sourceLeft, int sourceTop, int width, int height, IDirectDrawSurface7* source) {
   if (!AppActive || pScreen == NULL || source == NULL) return;
-  RECT r = {sourceLeft, sourceTop, sourceLeft + width, sourceTop + height};
+  RECT r = {sourceLeft, sourceTop, EdgeInRange((long long)sourceLeft + width),
+            EdgeInRange((long long)sourceTop + height)};
   pScreen->BltFast(x, y, source, &r, DDBLTFAST_NOCOLORKEY | DDBLTFAST_WAIT);
 }
 

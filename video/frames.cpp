@@ -2,17 +2,20 @@
 // so the top and left edges own three of the corners.
 #include <string.h>
 
+#include "video/int_range.h"
 #include "video/video.h"
 
 namespace {
 
-void Edge(IDirectDrawSurface7* surface, DDBLTFX& fx, LONG left, LONG top, LONG right, LONG bottom) {
-  RECT r = {left, top, right, bottom};
+void Edge(IDirectDrawSurface7* surface, DDBLTFX& fx, long long left, long long top, long long right,
+          long long bottom) {
+  RECT r = {EdgeInRange(left), EdgeInRange(top), EdgeInRange(right), EdgeInRange(bottom)};
   surface->Blt(&r, NULL, NULL, DDBLT_COLORFILL | DDBLT_WAIT, &fx);
 }
 
-void Outline(int x, int y, int width, int height, PixelColor topLeft, PixelColor bottomRight,
-             IDirectDrawSurface7* surface) {
+// In 64 bits, so that no edge wraps around (int_range.h).
+void Outline(long long x, long long y, long long width, long long height, PixelColor topLeft,
+             PixelColor bottomRight, IDirectDrawSurface7* surface) {
   if (!AppActive || surface == NULL) return;
   DDBLTFX fx;
   memset(&fx, 0, sizeof fx);
@@ -23,6 +26,27 @@ void Outline(int x, int y, int width, int height, PixelColor topLeft, PixelColor
   fx.dwFillColor = topLeft;
   Edge(surface, fx, x, y, x + width, y + 1);
   Edge(surface, fx, x, y, x + 1, y + height);
+}
+
+// The clipped outline's steps, in 64 bits so that no sum wraps around; each edge is then
+// a fill of the cut values, which lie in the window or off every surface (int_range.h).
+void ClippedOutline(long long x, long long y, long long width, long long height, long long clipLeft,
+                    long long clipTop, long long clipWidth, long long clipHeight, PixelColor colour,
+                    IDirectDrawSurface7* surface) {
+  bool top = clipTop < y && y < clipTop + clipHeight;
+  bool bottom = clipTop < y + height - 1 && y + height - 1 < clipTop + clipHeight;
+  bool left = clipLeft < x && x < clipLeft + clipWidth;
+  bool right = clipLeft < x + width - 1 && x + width - 1 < clipLeft + clipWidth;
+  if (x < 0) width += x, x = 0;
+  if (y < 0) height += y, y = 0;
+  if (x < clipLeft) width -= clipLeft - x, x = clipLeft;
+  if (x + width > clipLeft + clipWidth) width = clipLeft + clipWidth - x;
+  if (y < clipTop) height -= clipTop - y, y = clipTop;
+  if (y + height > clipTop + clipHeight) height = clipTop + clipHeight - y;
+  if (top) FillRectangleOn(EdgeInRange(x), EdgeInRange(y), EdgeInRange(width), 1, colour, surface);
+  if (bottom) FillRectangleOn(EdgeInRange(x), EdgeInRange(y + height - 1), EdgeInRange(width), 1, colour, surface);
+  if (left) FillRectangleOn(EdgeInRange(x), EdgeInRange(y), 1, EdgeInRange(height), colour, surface);
+  if (right) FillRectangleOn(EdgeInRange(x + width - 1), EdgeInRange(y), 1, EdgeInRange(height), colour, surface);
 }
 
 }  // namespace
@@ -53,18 +77,5 @@ void DrawFrameClipped(int x, int y, int width, int height, int clipLeft, int cli
 // right of its first column; of it, only the part inside the window.
 void DrawFrameClippedOn(int x, int y, int width, int height, int clipLeft, int clipTop, int clipWidth,
                         int clipHeight, PixelColor colour, IDirectDrawSurface7* surface) {
-  bool top = clipTop < y && y < clipTop + clipHeight;
-  bool bottom = clipTop < y + height - 1 && y + height - 1 < clipTop + clipHeight;
-  bool left = clipLeft < x && x < clipLeft + clipWidth;
-  bool right = clipLeft < x + width - 1 && x + width - 1 < clipLeft + clipWidth;
-  if (x < 0) width += x, x = 0;
-  if (y < 0) height += y, y = 0;
-  if (x < clipLeft) width -= clipLeft - x, x = clipLeft;
-  if (x + width > clipLeft + clipWidth) width = clipLeft + clipWidth - x;
-  if (y < clipTop) height -= clipTop - y, y = clipTop;
-  if (y + height > clipTop + clipHeight) height = clipTop + clipHeight - y;
-  if (top) FillRectangleOn(x, y, width, 1, colour, surface);
-  if (bottom) FillRectangleOn(x, y + height - 1, width, 1, colour, surface);
-  if (left) FillRectangleOn(x, y, 1, height, colour, surface);
-  if (right) FillRectangleOn(x + width - 1, y, 1, height, colour, surface);
+  ClippedOutline(x, y, width, height, clipLeft, clipTop, clipWidth, clipHeight, colour, surface);
 }

@@ -14,6 +14,11 @@ bool StartVideo() {
 
 }  // namespace
 
+// The X11 driver connects to the session bus through libdbus, whose state is given back only
+// by dbus_shutdown, which a library may not call for its process (SDL does not). Not ours to
+// free: leak checks of sanitizer builds leave libdbus out. Weak, so a test's own list wins.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 bool SdlCreateWindow(HWND window, const char* title, int x, int y, int width, int height) {
   if (!StartVideo()) return false;
   SDL_Window* sdl = SDL_CreateWindow(title, x, y, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);

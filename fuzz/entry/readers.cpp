@@ -1,0 +1,140 @@
+// Fuzz entries of the file readers: bitmap files, palette files, wave files.
+#include <string.h>
+
+#include <vector>
+
+#include "fuzz/entry/fuzz_entry.h"
+#include "fuzz/entry/fuzz_support.h"
+#include "sound/wave_file.h"
+
+namespace {
+
+uint32_t LittleEndian(const uint8_t* data, size_t size, size_t at, int bytes) {
+  uint32_t v = 0;
+  for (int i = 0; i < bytes; i++)
+    if (at + i < size) v |= (uint32_t)data[at + i] << (8 * i);
+  return v;
+}
+
+const char* const InputFile = "input.bin";
+
+}  // namespace
+
+// The bitmap as a sheet on each depth, drawn once; a surface is only made for a file whose
+// header it matches.
+int FuzzBitmapLoad(const uint8_t* data, size_t size) {
+  WriteScratchFile(InputFile, data, size);
+  const int depths[3] = {8, 16, 32};
+  for (int bits : depths) {
+    if (!StartFuzzDisplay(64, 48, bits)) return 1;
+    IDirectDrawSurface7* sheet = LoadBitmapSurface(InputFile);
+    if (sheet != NULL) {
+      DDSURFACEDESC2 desc;
+      memset(&desc, 0, sizeof desc);
+      desc.dwSize = sizeof desc;
+      if (sheet->GetSurfaceDesc(&desc) != DD_OK) return 2;
+      if (size < 54 || desc.dwWidth != LittleEndian(data, size, 18, 4) ||
+          desc.dwHeight != LittleEndian(data, size, 22, 4))
+        return 3;
+      PutSprite(0, 0, 0, 0, (int)desc.dwWidth, (int)desc.dwHeight, sheet);
+      ReadPixel(0, 0);
+      sheet->Release();
+    }
+    StopFuzzDisplay();
+  }
+  return 0;
+}
+
+// Width and height as stored; what a short file lacks reads as zero.
+int FuzzBitmapSize(const uint8_t* data, size_t size) {
+  WriteScratchFile(InputFile, data, size);
+  int width = 12345, height = 54321;
+  if (!GetBitmapSize(width, height, InputFile)) return 1;
+  if ((uint32_t)width != LittleEndian(data, size, 18, 4) || (uint32_t)height != LittleEndian(data, size, 22, 4))
+    return 2;
+  return 0;
+}
+
+// The palette takes the file's colour table (black where the file ends), then colours and
+// a 24-bit sheet are converted through it.
+int FuzzPalette(const uint8_t* data, size_t size) {
+  static bool sheetWritten = false;
+  if (!sheetWritten) {
+    std::vector<uint8_t> sheet = PatternBitmap(19, 7, 24);
+    WriteScratchFile("sheet24.bmp", sheet.data(), sheet.size());
+    sheetWritten = true;
+  }
+  WriteScratchFile(InputFile, data, size);
+  if (!StartFuzzDisplay(32, 24, 8)) return 1;
+  pPalette = CreateDirectDrawPalette(pDirectDraw, InputFile);
+  if (pPalette == NULL) return 2;
+  for (int i = 0; i < 256; i++) {
+    const PALETTEENTRY& e = PaletteEntries[i];
+    if (e.peBlue != LittleEndian(data, size, 54 + 4 * i, 1) || e.peGreen != LittleEndian(data, size, 55 + 4 * i, 1) ||
+        e.peRed != LittleEndian(data, size, 56 + 4 * i, 1) || e.peFlags != 0)
+      return 3;
+  }
+  pPrimary->SetPalette(pPalette);
+  if (MakeColor(255, 0, 255) > 255 || MakeColor(size > 0 ? data[0] : 0, 7, 200) > 255) return 4;
+  IDirectDrawSurface7* sheet = LoadBitmapSurface("sheet24.bmp");
+  if (sheet == NULL) return 5;
+  PutSprite(3, 2, 0, 0, 19, 7, sheet);
+  sheet->Release();
+  StopFuzzDisplay();
+  return 0;
+}
+
+// The first 16 bytes are eight steps (what, how much), the rest is the wave file. Every Read
+// is checked byte for byte against the file: samples, then silence, and nothing past the count.
+int FuzzWaveFile(const uint8_t* data, size_t size) {
+  const size_t steps = 16;
+  if (size < steps) return 0;
+  const uint8_t* file = data + steps;
+  size_t fileSize = size - steps;
+  WriteScratchFile(InputFile, file, fileSize);
+  WaveFile wave;
+  bool open = wave.Open(InputFile) == 1;
+  if (open != (fileSize >= 44)) return 1;
+  for (size_t s = 0; s < steps; s += 2) {
+    uint8_t what = data[s], much = data[s + 1];
+    if (open) {
+      uint32_t declared = LittleEndian(file, fileSize, 40, 4);
+      uint32_t expected = declared < fileSize - 44 ? declared : (uint32_t)(fileSize - 44);
+      if (wave.GetDataSize() != expected || wave.GetFormat() == NULL) return 2;
+      if (wave.Position < 44 || wave.Position > 44 + wave.DataSize) return 3;
+    } else if (wave.GetDataSize() != 0 || wave.GetFormat() != NULL) {
+      return 4;
+    }
+    switch (what & 3) {
+      case 0:
+      case 1: {
+        DWORD remaining = open ? 44 + wave.DataSize - wave.Position : 0;
+        long long wanted = (what & 3) == 0 ? (long long)much << ((what >> 2) % 13) : (long long)remaining + much - 128;
+        DWORD count = wanted < 0 ? 0 : (DWORD)wanted;
+        const size_t guard = 16;
+        std::vector<uint8_t> into(count + guard, 0xA5);
+        DWORD from = wave.Position;
+        DWORD got = wave.Read(into.data(), count);
+        DWORD taken = count < remaining ? count : remaining;
+        if (got != taken) return 5;
+        if (got > 0 && memcmp(into.data(), file + from, got) != 0) return 6;
+        uint8_t silence = open && wave.GetFormat()->wBitsPerSample == 8 ? 0x80 : 0x00;
+        bool filled = open && remaining > 0;  // a Read at the end leaves the destination alone
+        for (size_t i = got; i < count; i++)
+          if (into[i] != (filled ? silence : 0xA5)) return 7;
+        for (size_t i = count; i < count + guard; i++)
+          if (into[i] != 0xA5) return 8;
+        if (open && wave.Position != from + got) return 9;
+        break;
+      }
+      case 2: wave.Rewind(); break;
+      default:
+        if (much & 1)
+          wave.Close(), open = false;
+        else
+          open = wave.Open(InputFile) == 1;
+        break;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,98 @@
+// The fuzz targets by name, and the seeds of their corpora.
+#include <stdio.h>
+#include <string.h>
+
+#include "fuzz/entry/fuzz_entry.h"
+#include "fuzz/entry/fuzz_support.h"
+
+const FuzzTarget FuzzTargets[] = {
+    {"bitmap_load", FuzzBitmapLoad}, {"bitmap_size", FuzzBitmapSize}, {"palette", FuzzPalette},
+    {"wave_file", FuzzWaveFile},     {"copies", FuzzCopies},          {"fills", FuzzFills},
+    {"pixels", FuzzPixels},          {"blits", FuzzBlits},
+};
+const int FuzzTargetCount = sizeof FuzzTargets / sizeof FuzzTargets[0];
+
+const FuzzTarget* FindFuzzTarget(const std::string& name) {
+  for (const FuzzTarget& t : FuzzTargets)
+    if (name == t.name) return &t;
+  return NULL;
+}
+
+namespace {
+
+typedef std::vector<uint8_t> Bytes;
+
+Bytes FileBytes(const std::string& path) {
+  Bytes bytes;
+  FILE* f = fopen(path.c_str(), "rb");
+  if (f == NULL) return bytes;
+  uint8_t chunk[4096];
+  size_t n;
+  while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+  fclose(f);
+  return bytes;
+}
+
+void Put(Bytes& f, size_t at, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; i++) f[at + i] = (uint8_t)(v >> (8 * i));
+}
+
+// Eight reading steps, then a canonical wave file declaring `declared` data bytes.
+Bytes WaveSeed(int bits, int channels, size_t samples, uint32_t declared, const Bytes& steps) {
+  Bytes f(steps);
+  f.resize(16, 0);
+  size_t start = f.size();
+  f.resize(start + 44 + samples);
+  uint8_t* w = &f[start];
+  memcpy(w, "RIFF", 4);
+  memcpy(w + 8, "WAVEfmt ", 8);
+  memcpy(w + 36, "data", 4);
+  Put(f, start + 4, 36 + declared, 4);
+  Put(f, start + 16, 16, 4);
+  Put(f, start + 20, 1, 2);
+  Put(f, start + 22, (uint32_t)channels, 2);
+  Put(f, start + 24, 22050, 4);
+  Put(f, start + 28, 22050u * channels * bits / 8, 4);
+  Put(f, start + 32, (uint32_t)(channels * bits / 8), 2);
+  Put(f, start + 34, (uint32_t)bits, 2);
+  Put(f, start + 40, declared, 4);
+  for (size_t i = 0; i < samples; i++) w[44 + i] = (uint8_t)(i * 11);
+  return f;
+}
+
+// Depth, screen size, three sheet sizes, then one step of each kind with small values.
+Bytes DrawingSeed(int depth, int steps, int argumentBytes) {
+  Bytes f = {(uint8_t)depth, 39, 29, 47, 15, 15, 15, 71, 63};
+  for (int s = 0; s < steps; s++) {
+    f.push_back((uint8_t)s);
+    for (int a = 0; a < argumentBytes; a++) f.push_back((uint8_t)(20 + (a * 13 + s * 7) % 40));
+  }
+  return f;
+}
+
+}  // namespace
+
+std::vector<Bytes> FuzzSeeds(const std::string& name, const std::string& dataDir) {
+  std::vector<Bytes> seeds;
+  if (name == "bitmap_load" || name == "bitmap_size" || name == "palette") {
+    for (const char* file : {"star.bmp", "palette.bmp"}) {
+      Bytes b = FileBytes(dataDir + "/" + file);
+      if (!b.empty()) seeds.push_back(b);
+    }
+    for (int bits : {8, 16, 24, 32}) seeds.push_back(PatternBitmap(5, 3, bits));
+  } else if (name == "wave_file") {
+    Bytes steps = {0, 200, 1, 128, 2, 0, 1, 130, 0, 255, 3, 0, 5, 3, 1, 127};
+    seeds.push_back(WaveSeed(8, 1, 300, 300, steps));
+    seeds.push_back(WaveSeed(16, 2, 256, 1000, steps));
+    seeds.push_back(WaveSeed(8, 2, 10, 4, steps));
+  } else if (name == "copies") {
+    for (int depth = 0; depth < 3; depth++) seeds.push_back(DrawingSeed(depth, 4, 10));
+  } else if (name == "fills") {
+    for (int depth = 0; depth < 3; depth++) seeds.push_back(DrawingSeed(depth, 10, 18));
+  } else if (name == "pixels") {
+    for (int depth = 0; depth < 3; depth++) seeds.push_back(DrawingSeed(depth, 4, 6));
+  } else if (name == "blits") {
+    for (int depth = 0; depth < 3; depth++) seeds.push_back(DrawingSeed(depth, 4, 24));
+  }
+  return seeds;
+}
