@@ -29,6 +29,7 @@ int FuzzBitmapLoad(const uint8_t* data, size_t size);  // LoadBitmapSurface on 8
 int FuzzBitmapSize(const uint8_t* data, size_t size);  // GetBitmapSize
 int FuzzPalette(const uint8_t* data, size_t size);     // CreateDirectDrawPalette, then colours through it
 int FuzzWaveFile(const uint8_t* data, size_t size);    // WaveFile::Open, Reads and Rewinds
+int FuzzSoundLoad(const uint8_t* data, size_t size);   // LoadSoundToSlot, then played and mixed
 // Drawing paths with fuzzed rectangles and sizes.
 int FuzzCopies(const uint8_t* data, size_t size);  // PutSprite, PutSpriteOn, PutImage, StretchImage
 int FuzzFills(const uint8_t* data, size_t size);   // the ten fills and frames

@@ -5,7 +5,9 @@
 
 #include "fuzz/entry/fuzz_entry.h"
 #include "fuzz/entry/fuzz_support.h"
+#include "sound/sound.h"
 #include "sound/wave_file.h"
+#include "testing/seam.h"
 
 namespace {
 
@@ -136,5 +138,39 @@ int FuzzWaveFile(const uint8_t* data, size_t size) {
         break;
     }
   }
+  return 0;
+}
+
+// The first 16 bytes are how the sound is played (frequency, pan, volume, flags, frames to
+// mix), the rest is the wave file, loaded into a slot as game code does. A file the sound
+// device refuses ends in the fatal error of its step; a loaded one plays and is mixed, and
+// every mixed sample stays within full scale.
+int FuzzSoundLoad(const uint8_t* data, size_t size) {
+  const size_t steps = 16;
+  if (size < steps) return 0;
+  WriteScratchFile(InputFile, data + steps, size - steps);
+  static int window;  // the sound device asks for a window handle; nothing is drawn
+  // A device of our own keeps the output open through the fatal errors' releases, so each
+  // input does not pay for opening it again.
+  static LPDIRECTSOUND keeper = NULL;
+  if (keeper == NULL && DirectSoundCreate(NULL, &keeper, NULL) != DS_OK) return 1;
+  if (pDirectSound == NULL) {
+    if (!InitDirectSound(reinterpret_cast<HWND>(&window))) return 1;
+    TestDriveSoundMix();
+  }
+  size_t boxes = TestMessageBoxes().size();
+  int slot = data[0] % 3;
+  bool loaded = LoadSoundToSlot(slot, InputFile);
+  if (loaded != (TestMessageBoxes().size() == boxes)) return 2;  // a failure is reported, a load is not
+  if (!loaded) return pDirectSound == NULL ? 0 : 3;                // the fatal error released the sound
+  SetSlotFrequency(slot, LittleEndian(data, size, 1, 4) % 200000);
+  PlaySlot((LONG)LittleEndian(data, size, 5, 4) % 20000, -(LONG)(LittleEndian(data, size, 9, 2) % 10001),
+           data[11] & 1, slot);
+  int frames = 1 + (int)(LittleEndian(data, size, 12, 2) % 4096);
+  std::vector<float> mixed = TestMixSound(frames);
+  for (float sample : mixed)
+    if (!(sample >= -1.0f && sample <= 1.0f)) return 4;
+  IsSlotPlaying(slot);
+  if (data[14] & 1) StopSlot(slot);
   return 0;
 }

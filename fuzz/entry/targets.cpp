@@ -7,8 +7,8 @@
 
 const FuzzTarget FuzzTargets[] = {
     {"bitmap_load", FuzzBitmapLoad}, {"bitmap_size", FuzzBitmapSize}, {"palette", FuzzPalette},
-    {"wave_file", FuzzWaveFile},     {"copies", FuzzCopies},          {"fills", FuzzFills},
-    {"pixels", FuzzPixels},          {"blits", FuzzBlits},
+    {"wave_file", FuzzWaveFile},     {"sound_load", FuzzSoundLoad},   {"copies", FuzzCopies},
+    {"fills", FuzzFills},            {"pixels", FuzzPixels},          {"blits", FuzzBlits},
 };
 const int FuzzTargetCount = sizeof FuzzTargets / sizeof FuzzTargets[0];
 
@@ -80,6 +80,11 @@ std::vector<Bytes> FuzzSeeds(const std::string& name, const std::string& dataDir
       if (!b.empty()) seeds.push_back(b);
     }
     for (int bits : {8, 16, 24, 32}) seeds.push_back(PatternBitmap(5, 3, bits));
+  } else if (name == "sound_load") {
+    Bytes play = {1, 0x22, 0x56, 0, 0, 0x10, 0x27, 0, 0, 0xE8, 0x03, 1, 0x00, 0x08, 0, 0};
+    seeds.push_back(WaveSeed(8, 1, 3000, 3000, play));
+    seeds.push_back(WaveSeed(16, 2, 4000, 4000, play));
+    seeds.push_back(WaveSeed(16, 1, 100, 900, play));
   } else if (name == "wave_file") {
     Bytes steps = {0, 200, 1, 128, 2, 0, 1, 130, 0, 255, 3, 0, 5, 3, 1, 127};
     seeds.push_back(WaveSeed(8, 1, 300, 300, steps));
