@@ -126,7 +126,7 @@ void Paint(IDirectDrawSurface7* s, DWORD salt) {
   s->Unlock(NULL);
 }
 
-enum Family { Copies, Fills, Pixels, Blits };
+enum Family { Copies, Fills, Pixels, Blits, Text };
 
 struct Step {
   IDirectDrawSurface7* destination;  // NULL: no surface may change
@@ -184,6 +184,7 @@ class Drawing {
       case Fills: step = FillStep(what & 0x7F); break;
       case Pixels: step = PixelStep(what & 0x7F, before[0], &wrong); break;
       case Blits: step = BlitStep(what & 0x7F); break;
+      case Text: step = TextStep(); break;
     }
     if (wrong) return step.code + wrong;
     bool layerCall = family == Blits;  // the layer knows nothing of the window's state
@@ -284,6 +285,18 @@ class Drawing {
     return {NULL, Nowhere, 310};
   }
 
+  // A line of up to 15 characters at a fuzzed place, in a height that is mostly small.
+  Step TextStep() {
+    int x = X(), y = Y();
+    uint8_t size = in_.Byte();
+    int height = size < 0xC0 ? (int)(size % 48) - 12 : in_.Coord(ScreenHeight);
+    char text[16] = {0};
+    int length = in_.Byte() % 16;
+    for (int i = 0; i < length; i++) text[i] = (char)(in_.Byte() | 1);  // no terminator inside
+    PrintText(x, y, height, in_.Word32() & 0xFFFFFF, text);
+    return {pScreen, Anywhere, 500};
+  }
+
   RECT Rect() {
     RECT r;
     r.left = in_.Coord(64), r.top = in_.Coord(64), r.right = in_.Coord(64), r.bottom = in_.Coord(64);
@@ -344,3 +357,4 @@ int FuzzCopies(const uint8_t* data, size_t size) { return RunDrawing(data, size,
 int FuzzFills(const uint8_t* data, size_t size) { return RunDrawing(data, size, Fills); }
 int FuzzPixels(const uint8_t* data, size_t size) { return RunDrawing(data, size, Pixels); }
 int FuzzBlits(const uint8_t* data, size_t size) { return RunDrawing(data, size, Blits); }
+int FuzzText(const uint8_t* data, size_t size) { return RunDrawing(data, size, Text); }

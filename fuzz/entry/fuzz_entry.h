@@ -35,3 +35,4 @@ int FuzzCopies(const uint8_t* data, size_t size);  // PutSprite, PutSpriteOn, Pu
 int FuzzFills(const uint8_t* data, size_t size);   // the ten fills and frames
 int FuzzPixels(const uint8_t* data, size_t size);  // ReadPixel, SaveScreenBitmap
 int FuzzBlits(const uint8_t* data, size_t size);   // the layer's Blt and BltFast
+int FuzzText(const uint8_t* data, size_t size);    // PrintText at fuzzed places and heights

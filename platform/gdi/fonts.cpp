@@ -42,6 +42,7 @@ struct FontCache {
   ~FontCache() {
     for (Font* f : fonts) delete f;
     for (auto& entry : faces) {
+      if (entry.second == NULL) continue;  // a height no face could be sized for
       if (entry.second->face) FT_Done_Face(entry.second->face);
       delete entry.second;
     }
@@ -97,6 +98,10 @@ std::string FindFile(const std::string& family, int weight, bool italic) {
   return file;
 }
 
+// Glyphs taller than the largest display are not rendered: one alone would take hundreds of
+// megabytes (its text draws nothing but moves on).
+const double LargestEm = 4096;
+
 // Sizes the face so that ascent plus descent (the cell) is the asked height, as the
 // platform measures a positive font height; a negative one is the em height.
 SizedFace* FaceOf(const std::string& file, int height) {
@@ -120,10 +125,10 @@ SizedFace* FaceOf(const std::string& file, int height) {
       cell = height;
       em = height * units / (ascender + descender);
     } else {
-      em = -height;
+      em = -(double)height;
       cell = em * (ascender + descender) / units;
     }
-    if (FT_Set_Char_Size(face, 0, (FT_F26Dot6)lround(em * 64), 72, 72) == 0) {
+    if (em <= LargestEm && FT_Set_Char_Size(face, 0, (FT_F26Dot6)lround(em * 64), 72, 72) == 0) {
       sized = new SizedFace();
       sized->face = face;
       sized->cellHeight = (int)lround(cell);
@@ -193,10 +198,13 @@ Font* FontOf(HGDIOBJ object) {
 
 int FontCellHeight(const Font* font) {
   if (font->face) return font->face->cellHeight;
-  return font->height > 0 ? font->height : font->height < 0 ? -font->height : 16;
+  if (font->height == 0) return 16;
+  return font->height > 0 ? font->height : (int)std::min(-(long long)font->height, 2147483647ll);
 }
 
-int FontAscent(const Font* font) { return font->face ? font->face->ascent : FontCellHeight(font) * 4 / 5; }
+int FontAscent(const Font* font) {
+  return font->face ? font->face->ascent : (int)((long long)FontCellHeight(font) * 4 / 5);
+}
 
 Glyph FontGlyph(Font* font, BYTE character) {
   SizedFace* sized = font->face;
