@@ -32,28 +32,26 @@ e2e_cleanup() {
   E2E_XVFB_PID=""
 }
 
-# Starts Xvfb on the first free display from :90 on and waits until it answers.
+# Starts Xvfb on a free display and waits until it answers. Xvfb picks the display itself
+# (-displayfd), so tests started at the same moment never share one.
 e2e_start_display() {
-  local n
+  local numfile tries n
   trap e2e_cleanup EXIT
-  for n in $(seq 90 190); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    E2E_XVFB_PID=$!
-    local tries
-    for tries in $(seq 1 50); do
-      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        unset WAYLAND_DISPLAY
-        return 0
-      fi
-      kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$E2E_XVFB_PID" 2>/dev/null
-    wait "$E2E_XVFB_PID" 2>/dev/null
-    E2E_XVFB_PID=""
+  numfile=$(mktemp "${TMPDIR:-/tmp}/xvfb-display.XXXXXX")
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+  E2E_XVFB_PID=$!
+  for tries in $(seq 1 100); do
+    n=$(head -n 1 "$numfile" 2>/dev/null)
+    if [ -n "$n" ] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+      rm -f "$numfile"
+      export DISPLAY=":$n"
+      unset WAYLAND_DISPLAY
+      return 0
+    fi
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+    sleep 0.1
   done
+  rm -f "$numfile"
   echo "e2e: no display could be started" >&2
   return 1
 }
