@@ -90,6 +90,44 @@ TEST_P(EarlyReturns, ReturnZeroAndShowNothing) {
 INSTANTIATE_TEST_SUITE_P(WindowSetUp, EarlyReturns,
                          testing::Values(EarlyReturn{"RegisterClassA", 1}, EarlyReturn{"CreateWindowExA", 2}));
 
+bool Logged(const char* call) { return !TestCallsAmong({call}).empty(); }
+
+// A failed sound set-up is fatal: its box, the teardown, and no frame.
+TEST_F(Shell, FailedSoundSetUpEndsThroughFatalError) {
+  TestFailCall("DirectSoundCreate", E_FAIL);
+  TestSetKeyHeld(VK_ESCAPE, true);  // ends the run should a frame come after all
+  EXPECT_EQ(RunWinMain(NULL), 0);
+  if (!Logged("DirectSoundCreate")) GTEST_SKIP() << "needs the sound subsystem";
+  ASSERT_EQ(TestMessageBoxes().size(), 1u);
+  EXPECT_EQ(TestMessageBoxes()[0].text, FatalMessage("InitDirectSound"));
+  EXPECT_EQ(TestMessageBoxes()[0].caption, "Brevok");
+  EXPECT_TRUE(TestKeyQueries().empty());
+  EXPECT_FALSE(IsWindow(MainWindow));
+  EXPECT_EQ(TestCallsAmong({"KillTimer"}).size(), 1u);
+  EXPECT_EQ(ScreenWidth, 1024);  // ended before the display size was set
+}
+
+// A failure inside the display set-up is reported twice: the inner step, then
+// "InitDirectDraw" for the window that is already gone. The releases run before the first
+// box and find nothing left the second time.
+TEST_F(Shell, FailedDisplaySetUpIsReportedTwice) {
+  TestFailCall("SetDisplayMode", E_FAIL);
+  TestSetKeyHeld(VK_ESCAPE, true);  // ends the run should a frame come after all
+  EXPECT_EQ(RunWinMain(NULL), 0);
+  if (!Logged("SetDisplayMode")) GTEST_SKIP() << "needs the video subsystem";
+  ASSERT_EQ(TestMessageBoxes().size(), 2u);
+  EXPECT_EQ(TestMessageBoxes()[0].text, FatalMessage("SetDisplayMode"));
+  EXPECT_EQ(TestMessageBoxes()[1].text, FatalMessage("InitDirectDraw"));
+  EXPECT_FALSE(TestMessageBoxes()[0].ownerVisible);
+  EXPECT_TRUE(TestKeyQueries().empty());
+  EXPECT_FALSE(IsWindow(MainWindow));
+  EXPECT_EQ(TestCallsAmong({"KillTimer"}).size(), 1u);
+  if (Logged("IDirectSound::Release")) {
+    EXPECT_EQ(TestCallsAmong({"IDirectSound::Release", "MessageBoxA"}),
+              (std::vector<std::string>{"IDirectSound::Release", "MessageBoxA", "MessageBoxA"}));
+  }
+}
+
 TEST_F(Shell, AFailingTimerIsIgnored) {
   TestFailCall("SetTimer", 0);
   TestSetKeyHeld(VK_ESCAPE, true);

@@ -1,5 +1,5 @@
 // Presentation into a real SDL window (dummy video driver): what is copied to the primary
-// is shown at once, converted and scaled into the window with its aspect kept.
+// is shown at once, converted and scaled into the window with its proportions kept.
 #include <gtest/gtest.h>
 #include <string.h>
 

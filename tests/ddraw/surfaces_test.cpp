@@ -1,5 +1,6 @@
 // The display layer as the system relies on it, driven through its own calls.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <vector>
@@ -261,6 +262,32 @@ TEST_F(Layer, DeviceOnlyForTheSeventhInterface) {
   void* device = this;
   EXPECT_NE(DirectDrawCreateEx(NULL, &device, other, NULL), DD_OK);
   EXPECT_EQ(device, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// What a program never releases is reclaimed when it ends, whatever was left open.
+TEST(Reclaim, UnreleasedObjectsAreFreedAtExit) {
+  EXPECT_EXIT(
+      {
+        IDirectDraw7* dd = NULL;
+        DirectDrawCreateEx(NULL, (void**)&dd, IID_IDirectDraw7, NULL);
+        dd->SetCooperativeLevel(NULL, DDSCL_FULLSCREEN | DDSCL_EXCLUSIVE);
+        dd->SetDisplayMode(640, 480, 8, 0, 0);
+        IDirectDrawSurface7* primary = CreatePrimaryChain(dd);
+        PALETTEENTRY entries[256] = {};
+        IDirectDrawPalette* palette = NULL;
+        dd->CreatePalette(DDPCAPS_8BIT | DDPCAPS_ALLOW256, entries, &palette, NULL);
+        primary->SetPalette(palette);
+        IDirectDrawSurface7* sheet = CreatePlainSurface(dd, 16, 16, DDSCAPS_VIDEOMEMORY);
+        HDC dc;
+        sheet->GetDC(&dc);
+        CreatePlainSurface(dd, 8, 8, DDSCAPS_SYSTEMMEMORY);
+        exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -227,3 +227,36 @@ TEST_F(VideoTest, RoundTripsAtEveryDepth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VideoTest, ScreenshotOfASurfaceThatCannotBeLockedHasZeroRows) {
+  StartDisplay(16);
+  FillSurface(pScreen, 0xFFFF);
+  TestFailCall("Lock", DDERR_SURFACEBUSY);
+  ASSERT_TRUE(SaveScreenBitmap(0, 0, 4, 2, pScreen, "screen.bmp"));
+  std::vector<BYTE> f = ReadWholeFile("screen.bmp");
+  ASSERT_EQ(f.size(), 54u + 2 * 8);
+  EXPECT_EQ(Get32(f, 2), 70u);
+  for (size_t at = 54; at < f.size(); at++) EXPECT_EQ(f[at], 0) << at;
+}
+
+TEST_F(VideoTest, ShortPaletteFileLeavesTheMissingEntriesBlack) {
+  std::vector<BYTE> f = BitmapFile(1, 1, 8, {{0}});
+  f.resize(54 + 4 * 100);  // entries 0 to 99 only
+  WriteBytesFile("data/palette.bmp", f);
+  ASSERT_TRUE(InitDirectDraw(NULL, 8));
+  EXPECT_EQ(PaletteEntries[99].peRed, 99);
+  EXPECT_EQ(PaletteEntries[100].peRed | PaletteEntries[100].peGreen | PaletteEntries[100].peBlue, 0);
+  EXPECT_EQ(PaletteEntries[255].peRed, 0);
+}
+
+TEST_F(VideoTest, GetBitmapSizeOfAShortFileGivesZeros) {
+  WriteBytesFile("short.bmp", std::vector<BYTE>(20, 0xFF));
+  int w = 5, h = 5;
+  EXPECT_TRUE(GetBitmapSize(w, h, "short.bmp"));
+  EXPECT_EQ(w, 0xFFFF);  // bytes 18 and 19 were there
+  EXPECT_EQ(h, 0);
+}
+
+}  // namespace
