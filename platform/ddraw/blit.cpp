@@ -67,9 +67,8 @@ __attribute__((target_clones("avx2", "default"))) void KeyedRows(BYTE* dst, int 
                                                                   int srcPitch, int width, int height, BYTE key) {
   KeyedLoop(dst, dstPitch, src, srcPitch, width, height, key);
 }
-__attribute__((target_clones("avx2", "default"))) void KeyedRows(BYTE* dst, int dstPitch, const BYTE* src,
-                                                                  int srcPitch, int width, int height, WORD key) {
-  KeyedLoop(dst, dstPitch, src, srcPitch, width, height, key);
+void KeyedRows(BYTE* dst, int dstPitch, const BYTE* src, int srcPitch, int width, int height, WORD key) {
+  KeyedRows16(dst, dstPitch, src, srcPitch, width, height, key);
 }
 __attribute__((target_clones("avx2", "default"))) void KeyedRows(BYTE* dst, int dstPitch, const BYTE* src,
                                                                   int srcPitch, int width, int height, DWORD key) {

@@ -117,7 +117,36 @@ __attribute__((target("ssse3"))) void ScaleRow16Ssse3(const RowScale& scale, con
   for (int x = groups * 8; x < scale.width; x++) out[x] = source[scale.columns[(size_t)x]];
 }
 
+__attribute__((target("avx2"))) void KeyedRows16Avx2(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch,
+                                                     int width, int height, uint16_t key) {
+  const __m256i keys = _mm256_set1_epi16((short)key);
+  for (int y = 0; y < height; y++, dst += dstPitch, src += srcPitch) {
+    uint16_t* d = reinterpret_cast<uint16_t*>(dst);
+    const uint16_t* s = reinterpret_cast<const uint16_t*>(src);
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+      __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+      __m256i clear = _mm256_cmpeq_epi16(v, keys);
+      unsigned mask = (unsigned)_mm256_movemask_epi8(clear);
+      if (mask == 0xFFFFFFFFu) continue;  // all key: the destination stays
+      __m256i* to = reinterpret_cast<__m256i*>(d + x);
+      if (mask != 0) v = _mm256_blendv_epi8(v, _mm256_loadu_si256(to), clear);
+      _mm256_storeu_si256(to, v);
+    }
+    for (; x < width; x++) d[x] = (s[x] != key) ? s[x] : d[x];
+  }
+}
+
 #endif
+
+void KeyedRows16Plain(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int width, int height,
+                      uint16_t key) {
+  for (int y = 0; y < height; y++, dst += dstPitch, src += srcPitch) {
+    uint16_t* d = reinterpret_cast<uint16_t*>(dst);
+    const uint16_t* s = reinterpret_cast<const uint16_t*>(src);
+    for (int x = 0; x < width; x++) d[x] = (s[x] != key) ? s[x] : d[x];  // a select: it vectorises
+  }
+}
 
 template <typename T>
 void ScaleRowPlain(const RowScale& scale, const T* source, T* out) {
@@ -191,3 +220,10 @@ void ScaleRow16(const RowScale& scale, const uint16_t* source, uint16_t* out) {
 }
 
 void LimitPixelRowCode(int level) { CodeLevel = level; }
+
+void KeyedRows16(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int width, int height, uint16_t key) {
+#ifdef PIXEL_ROWS_X86
+  if (HasAvx2()) return KeyedRows16Avx2(dst, dstPitch, src, srcPitch, width, height, key);
+#endif
+  KeyedRows16Plain(dst, dstPitch, src, srcPitch, width, height, key);
+}

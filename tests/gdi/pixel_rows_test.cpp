@@ -67,6 +67,29 @@ TEST_P(PixelRows, ScaledRowsTakeTheNearestSourcePixel) {
   }
 }
 
+// Runs that are all key, all opaque or mixed, rows of every width up to past two vectors.
+TEST_P(PixelRows, KeyedRowsSkipOnlyTheKey) {
+  const uint16_t Key = 0xF81F;
+  const int Pitch = 48 * 2, Height = 3;
+  for (int width = 1; width <= 40; width++) {
+    std::vector<uint16_t> source(48 * Height), dest(48 * Height), expected;
+    for (int y = 0; y < Height; y++)
+      for (int x = 0; x < 48; x++) {
+        uint16_t opaque = (uint16_t)(x * 977 + y * 31 + 1);
+        // row 0 mixed (0xF81E, one off the key, is drawn), row 1 all key, row 2 all opaque
+        source[(size_t)(y * 48 + x)] = y == 1 ? Key : y == 2 ? opaque : (x % 3 == 0 ? Key : x % 3 == 1 ? 0xF81E : opaque);
+        dest[(size_t)(y * 48 + x)] = (uint16_t)(0x1000 + x);
+      }
+    expected = dest;
+    for (int y = 0; y < Height; y++)
+      for (int x = 0; x < width; x++)
+        if (source[(size_t)(y * 48 + x)] != Key) expected[(size_t)(y * 48 + x)] = source[(size_t)(y * 48 + x)];
+    KeyedRows16(reinterpret_cast<uint8_t*>(dest.data()), Pitch, reinterpret_cast<const uint8_t*>(source.data()), Pitch,
+                width, Height, Key);
+    ASSERT_EQ(expected, dest) << "width " << width;
+  }
+}
+
 // A scale made for one pair of widths is remade for another.
 TEST_P(PixelRows, ARowScaleFollowsNewWidths) {
   RowScale scale;
