@@ -51,42 +51,50 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-void PrintValue(double v, const char* format) {
+// A number in its column, or "-" when there is none (negative).
+void Cell(double v, int width, int decimals) {
   if (v < 0)
-    printf("%10s", "-");
+    printf("%*s", width, "-");
   else
-    printf(format, v);
+    printf("%*.*f", width, decimals, v);
 }
 
 const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
 
-// ours / bound when asked; the target column says what the row must reach.
+// One line: ours, its SDL2 twin, the two ratios and the target with its verdict.
 struct Row {
   const char* label;
-  const char* name;     // benchmark name without its .ours / .sdl2
-  bool againstBound;
-  const char* target;   // empty for none
-  double maxToSdl;      // ours / SDL2 at most (0: none)
-  double maxToBound;    // ours / bound at most (0: none)
-  double maxMicros;     // at most (0: none)
+  const char* name;    // benchmark name without .ours / .sdl2
+  bool againstBound;   // show ours / bound
+  const char* target;  // empty for none
+  double maxToSdl;     // ours / SDL2 at most (0: none)
+  double maxToBound;   // ours / bound at most (0: none)
+  double maxMicros;    // at most (0: none)
 };
+
+void PrintLine(const char* label, double ours, double sdl, double toBound, const char* target, int verdict) {
+  printf("%-44s", label);
+  Cell(ours, 10, 1);
+  Cell(sdl, 10, 1);
+  Cell(ours >= 0 && sdl > 0 ? ours / sdl : -1, 11, 2);
+  Cell(toBound, 11, 2);
+  if (target[0]) printf("   %-22s %s", target, verdict < 0 ? "-" : Verdict(verdict != 0));
+  printf("\n");
+}
 
 void PrintRow(const Collector& c, const Row& row, double bound) {
   double ours = c.Best(std::string(row.name) + ".ours");
   double sdl = c.Best(std::string(row.name) + ".sdl2");
-  printf("%-44s", row.label);
-  PrintValue(ours, "%10.1f");
-  PrintValue(sdl, "%10.1f");
-  PrintValue(ours >= 0 && sdl > 0 ? ours / sdl : -1, "%10.2f");
-  PrintValue(ours >= 0 && row.againstBound && bound > 0 ? ours / bound : -1, "%10.2f");
+  double toBound = ours >= 0 && row.againstBound && bound > 0 ? ours / bound : -1;
+  int verdict = -1;
   if (row.target[0] && ours >= 0) {
     bool met = true;
     if (row.maxToSdl > 0) met = met && sdl > 0 && ours / sdl <= row.maxToSdl;
-    if (row.maxToBound > 0) met = met && ours / bound <= row.maxToBound;
+    if (row.maxToBound > 0) met = met && toBound >= 0 && toBound <= row.maxToBound;
     if (row.maxMicros > 0) met = met && ours <= row.maxMicros;
-    printf("   %-22s %s", row.target, Verdict(met));
+    verdict = met;
   }
-  printf("\n");
+  PrintLine(row.label, ours, sdl, toBound, row.target, verdict);
 }
 
 void PrintTable(const Collector& c, const std::vector<double>& startup, double memory) {
@@ -96,50 +104,26 @@ void PrintTable(const Collector& c, const std::vector<double>& startup, double m
   char presentLabel[64];
   snprintf(presentLabel, sizeof presentLabel, "4 present to the window (%dx%d, dummy)", window ? window->w : 0,
            window ? window->h : 0);
-  const Row frames[] = {
+  const double Faster = 1 / 1.5;  // at least 1.5 times as fast as SDL2
+  const Row rows[] = {
       {"1 frame's work without its wait", "frame", true, "<= 1.5 x bound", 0, 1.5, 0},
-      {"  the same, shown in the window", "frame.window", true, "", 0, 0, 0},
-  };
-  const Row primitives[] = {
-      {"2 FillRectangle 800x600", "fill", true, ">= 1.5 x faster", 1 / 1.5, 0, 0},
-      {"  PutSprite 300 keyed 16x16", "stars", false, ">= 1.5 x faster", 1 / 1.5, 0, 0},
-      {"  PutSprite keyed 72x64", "ship", false, ">= 1.5 x faster", 1 / 1.5, 0, 0},
-      {"  StretchImage 2x, 288x256 to 576x512", "stretch", false, ">= 1.5 x faster", 1 / 1.5, 0, 0},
-      {"  PrintText \"Fps - 062\"", "text", false, ">= 1.5 x faster, < 2us", 1 / 1.5, 0, 2},
+      {"  the same, shown in the window", "framewindow", true, "", 0, 0, 0},
+      {"2 FillRectangle 800x600", "fill", true, ">= 1.5 x faster", Faster, 0, 0},
+      {"  PutSprite 300 keyed 16x16", "stars", false, ">= 1.5 x faster", Faster, 0, 0},
+      {"  PutSprite keyed 72x64", "ship", false, ">= 1.5 x faster", Faster, 0, 0},
+      {"  StretchImage 2x, 288x256 to 576x512", "stretch", false, ">= 1.5 x faster", Faster, 0, 0},
+      {"  PrintText \"Fps - 062\"", "text", false, ">= 1.5 x faster, < 2us", Faster, 0, 2},
   };
   printf("\nMicroseconds per call, best of %zu interleaved repetitions\n", c.Repetitions());
-  printf("%-44s%10s%10s%10s%10s   %s\n", "", "ours", "SDL2", "ours/SDL2", "ours/bound", "target");
-  for (const Row& row : frames) {
-    Row r = row;
-    std::string name = row.name;
-    if (name == "frame.window") {  // no twin: ours only
-      double ours = c.Best("frame.window");
-      printf("%-44s", r.label);
-      PrintValue(ours, "%10.1f");
-      printf("%10s%10s", "-", "-");
-      PrintValue(ours >= 0 && bound > 0 ? ours / bound : -1, "%10.2f");
-      printf("\n");
-      continue;
-    }
-    PrintRow(c, r, bound);
-  }
-  for (const Row& row : primitives) PrintRow(c, row, bound);
-  printf("%-44s", "3 bound: memset 960,000 bytes");
-  PrintValue(set, "%10.1f");
-  printf("\n%-44s", "  bound: memcpy 960,000 bytes");
-  PrintValue(copy, "%10.1f");
-  printf("\n%-44s", "  bound: memset + memcpy");
-  PrintValue(bound, "%10.1f");
-  printf("%30.2f\n", 1.0);
-  Row present = {presentLabel, "present", true, "<= 2.5 x bound", 0, 2.5, 0};
-  PrintRow(c, present, bound);
+  printf("%-44s%10s%10s%11s%11s   %s\n", "", "ours", "SDL2", "ours/SDL2", "ours/bound", "target");
+  for (const Row& row : rows) PrintRow(c, row, bound);
+  PrintLine("3 bound: memset 960,000 bytes", set, -1, -1, "", -1);
+  PrintLine("  bound: memcpy 960,000 bytes", copy, -1, -1, "", -1);
+  PrintLine("  bound: memset + memcpy", bound, -1, bound > 0 ? 1 : -1, "", -1);
+  PrintRow(c, Row{presentLabel, "present", true, "<= 2.5 x bound", 0, 2.5, 0}, bound);
   double first = Median(startup);
-  printf("%-44s", "5 start-up to first presented frame, ms");
-  PrintValue(first, "%10.1f");
-  printf("%40s   %-22s %s\n", "", "< 100 ms", first >= 0 ? Verdict(first < 100) : "-");
-  printf("%-44s", "  peak resident memory, 1000 frames, MB");
-  PrintValue(memory, "%10.1f");
-  printf("%40s   %-22s %s\n", "", "< 30 MB", memory >= 0 ? Verdict(memory < 30) : "-");
+  PrintLine("5 start-up to first presented frame, ms", first, -1, -1, "< 100 ms", first >= 0 ? first < 100 : -1);
+  PrintLine("  peak resident memory, 1000 frames, MB", memory, -1, -1, "< 30 MB", memory >= 0 ? memory < 30 : -1);
 }
 
 }  // namespace

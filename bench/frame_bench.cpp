@@ -45,6 +45,6 @@ void FrameInWindow(benchmark::State& state) {
   for (auto _ : state) GameFrame();
   ShowInWindow(false);
 }
-BENCHMARK(FrameInWindow)->Name("frame.window");
+BENCHMARK(FrameInWindow)->Name("framewindow.ours");
 
 }  // namespace
