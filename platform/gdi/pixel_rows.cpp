@@ -107,6 +107,28 @@ __attribute__((target("avx2"))) void ScaleRow32Avx2(const RowScale& scale, const
   for (int x = groups * 8; x < scale.width; x++) out[x] = source[scale.columns[(size_t)x]];
 }
 
+// The 4-group pattern in 16-bit pixels: two groups of 8 to a register, one byte shuffle each.
+__attribute__((target("avx2"))) void ScaleRow16Avx2(const RowScale& scale, const uint16_t* source, uint16_t* out) {
+  int groups = (int)scale.groupStarts.size();
+  const int* starts = scale.groupStarts.data();
+  const __m256i* bytes = reinterpret_cast<const __m256i*>(scale.groupBytes16.data());
+  __m256i first = _mm256_loadu_si256(bytes), second = _mm256_loadu_si256(bytes + 1);
+  int s1 = starts[1] - starts[0], s2 = starts[2] - starts[0], s3 = starts[3] - starts[0];
+  const uint16_t* block = source + starts[0];
+  int i = 0;
+  for (; i + 4 <= groups; i += 4, block += scale.blockStep) {
+    __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+    __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + s1));
+    __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + s2));
+    __m128i v3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + s3));
+    __m256i v01 = _mm256_inserti128_si256(_mm256_castsi128_si256(v0), v1, 1);
+    __m256i v23 = _mm256_inserti128_si256(_mm256_castsi128_si256(v2), v3, 1);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 8), _mm256_shuffle_epi8(v01, first));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 8 + 16), _mm256_shuffle_epi8(v23, second));
+  }
+  for (int x = i * 8; x < scale.width; x++) out[x] = source[scale.columns[(size_t)x]];
+}
+
 __attribute__((target("ssse3"))) void ScaleRow16Ssse3(const RowScale& scale, const uint16_t* source, uint16_t* out) {
   int groups = (int)scale.groupStarts.size();
   for (int i = 0; i < groups; i++) {
@@ -214,6 +236,7 @@ void ScaleRow32(const RowScale& scale, const uint32_t* source, uint32_t* out) {
 
 void ScaleRow16(const RowScale& scale, const uint16_t* source, uint16_t* out) {
 #ifdef PIXEL_ROWS_X86
+  if (scale.blockStep > 0 && HasAvx2()) return ScaleRow16Avx2(scale, source, out);
   if (!scale.groupStarts.empty() && HasSsse3()) return ScaleRow16Ssse3(scale, source, out);
 #endif
   ScaleRowPlain(scale, source, out);

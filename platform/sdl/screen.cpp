@@ -83,20 +83,45 @@ void SdlPresentScreen(HWND window, const PixelBuffer& screen) {
       ClearRow(row, px + pw, target->w);
     }
   } else {
-    // Each source row is converted once and widened into every window row it covers.
-    static std::vector<Uint32> converted;
     static RowScale scale;
-    converted.resize((size_t)screen.width + 8);  // the widening reads up to 8 pixels ahead
     PrepareRowScale(&scale, pw, screen.width);
     int lastSource = -1;
-    for (int y = 0; y < ph; y++) {
-      Uint32* row = targetRow(py + y);
-      int sy = (int)((long long)y * screen.height / ph);
-      if (sy != lastSource) ConvertRow(screen, sy, f, paletteMap, converted.data());
-      lastSource = sy;
-      ClearRow(row, 0, px);
-      ScaleRow32(scale, converted.data(), row + px);
-      ClearRow(row, px + pw, target->w);
+    if (screen.bits == 16) {
+      // Each source row is widened once in 5-6-5 and converted into every window row it
+      // covers. The widening reads up to 8 pixels past a row: the next row's, or for the
+      // last row a padded copy.
+      static std::vector<Uint16> widened, lastRow;
+      widened.resize((size_t)pw);
+      lastRow.resize((size_t)screen.width + 8);
+      for (int y = 0; y < ph; y++) {
+        Uint32* row = targetRow(py + y);
+        int sy = (int)((long long)y * screen.height / ph);
+        if (sy != lastSource) {
+          const Uint16* source = reinterpret_cast<const Uint16*>(screen.pixels + (size_t)sy * screen.pitch);
+          if (sy == screen.height - 1) {
+            memcpy(lastRow.data(), source, (size_t)screen.width * 2);
+            source = lastRow.data();
+          }
+          ScaleRow16(scale, source, widened.data());
+        }
+        lastSource = sy;
+        ClearRow(row, 0, px);
+        Convert565Row(widened.data(), row + px, pw, RgbShifts{f.rShift, f.gShift, f.bShift});
+        ClearRow(row, px + pw, target->w);
+      }
+    } else {
+      // Each source row is converted once and widened into every window row it covers.
+      static std::vector<Uint32> converted;
+      converted.resize((size_t)screen.width + 8);  // the widening reads up to 8 pixels ahead
+      for (int y = 0; y < ph; y++) {
+        Uint32* row = targetRow(py + y);
+        int sy = (int)((long long)y * screen.height / ph);
+        if (sy != lastSource) ConvertRow(screen, sy, f, paletteMap, converted.data());
+        lastSource = sy;
+        ClearRow(row, 0, px);
+        ScaleRow32(scale, converted.data(), row + px);
+        ClearRow(row, px + pw, target->w);
+      }
     }
   }
   if (!direct)
