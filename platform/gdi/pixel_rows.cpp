@@ -37,18 +37,17 @@ bool HasSsse3() {
 
 // The channels are widened in 16-bit lanes by multiplications: for a 5-bit r at bits 11-15,
 // ((r << 11) * 264) >> 16 = (r * 33) >> 2 = (r << 3) | (r >> 2); for a 6-bit g at bits 5-10,
-// ((g << 5) * 8320) >> 16 = (g * 65) >> 4 = (g << 2) | (g >> 4); blue (b * 33) >> 2 as red.
+// ((g << 5) * 8320) >> 16 = (g * 65) >> 4 = (g << 2) | (g >> 4); blue is moved to red's bits.
 // low holds green and the channel at shift 0, high the one at shift 16.
 void Convert565Sse2(const uint16_t* s, uint32_t* out, int count, bool redHigh) {
-  const __m128i maskR = _mm_set1_epi16((short)0xF800), maskG = _mm_set1_epi16(0x07E0),
-                maskB = _mm_set1_epi16(0x001F);
-  const __m128i mulR = _mm_set1_epi16(264), mulG = _mm_set1_epi16(8320), mulB = _mm_set1_epi16(33);
+  const __m128i maskR = _mm_set1_epi16((short)0xF800), maskG = _mm_set1_epi16(0x07E0);
+  const __m128i mulR = _mm_set1_epi16(264), mulG = _mm_set1_epi16(8320);
   int x = 0;
   for (; x + 8 <= count; x += 8) {
     __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
     __m128i r = _mm_mulhi_epu16(_mm_and_si128(p, maskR), mulR);
     __m128i g = _mm_mulhi_epu16(_mm_and_si128(p, maskG), mulG);
-    __m128i b = _mm_srli_epi16(_mm_mullo_epi16(_mm_and_si128(p, maskB), mulB), 2);
+    __m128i b = _mm_mulhi_epu16(_mm_slli_epi16(p, 11), mulR);
     __m128i low = _mm_or_si128(_mm_slli_epi16(g, 8), redHigh ? b : r);
     __m128i high = redHigh ? r : b;
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_unpacklo_epi16(low, high));
@@ -58,15 +57,14 @@ void Convert565Sse2(const uint16_t* s, uint32_t* out, int count, bool redHigh) {
 }
 
 __attribute__((target("avx2"))) void Convert565Avx2(const uint16_t* s, uint32_t* out, int count, bool redHigh) {
-  const __m256i maskR = _mm256_set1_epi16((short)0xF800), maskG = _mm256_set1_epi16(0x07E0),
-                maskB = _mm256_set1_epi16(0x001F);
-  const __m256i mulR = _mm256_set1_epi16(264), mulG = _mm256_set1_epi16(8320), mulB = _mm256_set1_epi16(33);
+  const __m256i maskR = _mm256_set1_epi16((short)0xF800), maskG = _mm256_set1_epi16(0x07E0);
+  const __m256i mulR = _mm256_set1_epi16(264), mulG = _mm256_set1_epi16(8320);
   int x = 0;
   for (; x + 16 <= count; x += 16) {
     __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
     __m256i r = _mm256_mulhi_epu16(_mm256_and_si256(p, maskR), mulR);
     __m256i g = _mm256_mulhi_epu16(_mm256_and_si256(p, maskG), mulG);
-    __m256i b = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_and_si256(p, maskB), mulB), 2);
+    __m256i b = _mm256_mulhi_epu16(_mm256_slli_epi16(p, 11), mulR);
     __m256i low = _mm256_or_si256(_mm256_slli_epi16(g, 8), redHigh ? b : r);
     __m256i high = redHigh ? r : b;
     __m256i first = _mm256_unpacklo_epi16(low, high);  // pixels 0-3 and 8-11
