@@ -114,7 +114,8 @@ void PrintTable(const Collector& c, const std::vector<double>& startup, double m
       {"  StretchImage 2x, 288x256 to 576x512", "stretch", false, ">= 1.5 x faster", Faster, 0, 0},
       {"  PrintText \"Fps - 062\"", "text", false, ">= 1.5 x faster, < 2us", Faster, 0, 2},
   };
-  printf("\nMicroseconds per call, best of %zu interleaved repetitions\n", c.Repetitions());
+  printf("\nMicroseconds per call, best of %zu interleaved repetitions; SDL_ttf at %d pt, TTF_FontHeight %d\n",
+         c.Repetitions(), Twin().fontSize, TTF_FontHeight(Twin().font));
   printf("%-44s%10s%10s%11s%11s   %s\n", "", "ours", "SDL2", "ours/SDL2", "ours/bound", "target");
   for (const Row& row : rows) PrintRow(c, row, bound);
   PrintLine("3 bound: memset 960,000 bytes", set, -1, -1, "", -1);
