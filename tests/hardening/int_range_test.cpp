@@ -14,6 +14,7 @@
 
 #include "testing/seam.h"
 #include "video/video.h"
+#include "screen_pixels.h"
 
 namespace {
 
@@ -26,17 +27,6 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
-
-std::vector<WORD> ScreenPixels() {
-  std::vector<WORD> pixels;
-  int pitch = 0, height = 0;
-  if (!GetSurfacePitch(pScreen, pitch, height)) return pixels;
-  const BYTE* memory = static_cast<const BYTE*>(LockSurface(pScreen));
-  for (int y = 0; memory && y < height; y++)
-    for (int x = 0; x < ScreenWidth; x++) pixels.push_back(reinterpret_cast<const WORD*>(memory + y * pitch)[x]);
-  UnlockSurface(pScreen);
-  return pixels;
-}
 
 class IntRange : public testing::TestWithParam<Case> {
  protected:

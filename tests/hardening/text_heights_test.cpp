@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz/entry/fuzz_support.h"
+#include "screen_pixels.h"
 
 namespace {
 
@@ -18,17 +19,6 @@ struct Height {
 };
 
 void PrintTo(const Height& h, std::ostream* out) { *out << h.height; }
-
-std::vector<WORD> ScreenPixels() {
-  std::vector<WORD> pixels;
-  int pitch = 0, height = 0;
-  if (!GetSurfacePitch(pScreen, pitch, height)) return pixels;
-  const BYTE* memory = static_cast<const BYTE*>(LockSurface(pScreen));
-  for (int y = 0; memory && y < height; y++)
-    for (int x = 0; x < ScreenWidth; x++) pixels.push_back(reinterpret_cast<const WORD*>(memory + y * pitch)[x]);
-  UnlockSurface(pScreen);
-  return pixels;
-}
 
 long MaxResidentMegabytes() {
   struct rusage usage;
