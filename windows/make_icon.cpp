@@ -1,9 +1,12 @@
-// Writes the program's icon file: one 32 by 32, 16-colour image from icon_picture.h.
-// Runs on the build machine; the resource script of the Windows build takes its output.
+// Writes the program's icon file: one 32 by 32, 16-colour image from the icon picture that
+// the window icon is made of. Runs on the build machine; the resource script of the Windows
+// build takes its output.
 #include <cstdio>
 #include <cstring>
 
 #include "icon_picture.h"
+
+static_assert(ICON_SIZE == 32, "the icon resource is 32 by 32");
 
 static void Put16(FILE* f, unsigned v) {
   std::fputc(v & 0xFF, f);
@@ -17,6 +20,7 @@ static void Put32(FILE* f, unsigned v) {
 
 static int Nibble(char c) {
   if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
@@ -58,12 +62,7 @@ int main(int argc, char** argv) {
   Put32(f, 0);
   Put32(f, pixelBytes + maskBytes);
   for (int i = 0; i < 4; ++i) Put32(f, 0);
-  for (const auto& c : IconPalette) {
-    std::fputc(c[2], f);
-    std::fputc(c[1], f);
-    std::fputc(c[0], f);
-    std::fputc(0, f);
-  }
+  for (unsigned rgb : IconPalette) Put32(f, rgb);  // 0x00RRGGBB is the file's blue, green, red, 0
   // Pixel rows bottom row first, two pixels a byte, high nibble on the left.
   for (int y = 31; y >= 0; --y)
     for (int x = 0; x < 32; x += 2) std::fputc(Nibble(IconRows[y][x]) << 4 | Nibble(IconRows[y][x + 1]), f);

@@ -9,13 +9,20 @@ target_include_directories(gamecore PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DI
 target_link_libraries(gamecore PUBLIC ddraw dxguid dsound dinput gdi32 winmm)
 target_link_options(gamecore INTERFACE -static -mwindows)
 
-# The icon is drawn from windows/icon_picture.h by a small program built for this machine.
+# The icon file is drawn from the picture our layer's LoadIconA(101) shows, by a small program
+# built for this machine.
+if(EXISTS ${CMAKE_SOURCE_DIR}/platform/win32/icon_picture.h)
+  set(ICON_PICTURE_DIR ${CMAKE_SOURCE_DIR}/platform/win32)
+else()
+  set(ICON_PICTURE_DIR ${CMAKE_SOURCE_DIR}/windows)
+endif()
 find_program(HOST_CXX NAMES c++ g++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 set(ICON_FILE ${CMAKE_BINARY_DIR}/game.ico)
 add_custom_command(OUTPUT ${ICON_FILE}
-  COMMAND ${HOST_CXX} -std=c++17 -o ${CMAKE_BINARY_DIR}/make_icon ${CMAKE_SOURCE_DIR}/windows/make_icon.cpp
+  COMMAND ${HOST_CXX} -std=c++17 -Wall -Wextra -I${ICON_PICTURE_DIR}
+          -o ${CMAKE_BINARY_DIR}/make_icon ${CMAKE_SOURCE_DIR}/windows/make_icon.cpp
   COMMAND ${CMAKE_BINARY_DIR}/make_icon ${ICON_FILE}
-  DEPENDS ${CMAKE_SOURCE_DIR}/windows/make_icon.cpp ${CMAKE_SOURCE_DIR}/windows/icon_picture.h
+  DEPENDS ${CMAKE_SOURCE_DIR}/windows/make_icon.cpp ${ICON_PICTURE_DIR}/icon_picture.h
   COMMENT "Drawing icon 101")
 add_custom_target(game_icon DEPENDS ${ICON_FILE})
 set_source_files_properties(${CMAKE_SOURCE_DIR}/windows/game.rc PROPERTIES OBJECT_DEPENDS ${ICON_FILE})
@@ -35,6 +42,4 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/app/win_main.cpp)
   add_dependencies(game game_icon game_data)
 endif()
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/conformance/CMakeLists.txt)
-  add_subdirectory(conformance)
-endif()
+add_subdirectory(conformance)

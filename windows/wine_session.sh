@@ -4,7 +4,7 @@
 #   wine_session_start DIR   # prefix DIR/wineprefix, Xvfb, virtual desktop 1024x768
 #   wine_run SECONDS PROGRAM.exe...   # runs in the current directory, returns its status
 #   wine_session_stop
-# The virtual desktop is what lets the program set the 800 by 600 by 16 mode: a plain Xvfb
+# The Wine session has its own home and a silent sound device. The virtual desktop is what lets the program set the 800 by 600 by 16 mode: a plain Xvfb
 # screen refuses it.
 
 wine_tools_present() {
@@ -17,6 +17,12 @@ wine_session_start() {
   mkdir -p "$dir"
   export WINEPREFIX="$dir/wineprefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   rm -rf "$WINEPREFIX"
+  # A machine without a sound card has no ALSA device, and Wine's DirectSoundCreate then fails
+  # (0x80070057), which the program must treat as fatal. A private home whose ALSA default is
+  # the null device gives it a silent one.
+  export HOME="$dir/home"
+  mkdir -p "$HOME"
+  printf 'pcm.!default {\n  type null\n}\n' >"$HOME/.asoundrc"
   # Xvfb picks a free display and writes its number to fd 3.
   local displayfile="$dir/xvfb.display"
   rm -f "$displayfile"

@@ -1,0 +1,449 @@
+// The conformance picture: the same source built for the real platform and for our layer.
+// It sets up the display at 800 by 600 by 16 as the program does, runs the scene for a fixed
+// number of frames without input, then draws a fixed table of the framework's services on
+// pScreen (each item inside its region of conformance/layout.h) and writes "screen.bmp".
+// Comparing the two platforms' files pixel by pixel shows where they part.
+//
+// Exit status: 0 with the file written; 1 no window or display; 2 the window never became
+// active; 3 the file could not be written.
+#include "app/app.h"
+#include "conformance/layout.h"
+#include "scene/scene.h"
+#include "video/video.h"
+
+namespace {
+
+const int SceneFrames = 70;  // past the first twinkle steps and one pass of the ship's strip
+
+PixelColor Backdrop, Gray, White, Red, Green, Blue, Yellow, Silver, Maroon, Orange;
+
+int Left(RegionId id) { return Regions[id].x; }
+int Top(RegionId id) { return Regions[id].y; }
+
+void FillRegion(RegionId id, PixelColor colour) {
+  const Region& r = Regions[id];
+  FillRectangle(r.x, r.y, r.width, r.height, colour);
+}
+
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageA(&message, NULL, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+// Start-up as WinMain does it, without sound and joystick: they draw nothing.
+bool SetUpDisplay(HINSTANCE instance) {
+  WNDCLASSA windowClass = {};
+  windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+  windowClass.lpfnWndProc = WindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorA(NULL, IDC_ARROW);
+  windowClass.hbrBackground = (HBRUSH)GetStockObject(BLACK_BRUSH);
+  windowClass.lpszClassName = "game";
+  if (!RegisterClassA(&windowClass)) return false;
+  MainWindow = CreateWindowExA(0, "game", "game", WS_POPUP, 0, 0, ScreenWidth, ScreenHeight, NULL, NULL,
+                               instance, NULL);
+  if (!MainWindow) return false;
+  ShowWindow(MainWindow, SW_SHOWNORMAL);
+  UpdateWindow(MainWindow);
+  ShowCursor(FALSE);
+  ScreenWidth = 800;
+  ScreenHeight = 600;
+  ScreenBits = 16;
+  if (!InitDirectDraw(MainWindow, ScreenBits)) return false;
+  InitGame();
+  return true;
+}
+
+bool WaitForActivation() {
+  DWORD start = GetTickCount();
+  while (!AppActive && GetTickCount() - start < 5000) PumpMessages();
+  return AppActive != 0;
+}
+
+void RunScene() {
+  for (int frame = 0; frame < SceneFrames; frame++) {
+    PumpMessages();
+    RestoreSurfaces();
+    // The frame-rate meter measures the machine; held before its tenth call it shows
+    // "Fps - 000" on both platforms.
+    FpsCount = 0;
+    GameFrame();
+  }
+}
+
+void MakeColours() {
+  Backdrop = MakeColor(40, 44, 52);
+  Gray = MakeColor(120, 120, 120);
+  White = MakeColor(255, 255, 255);
+  Red = MakeColor(255, 0, 0);
+  Green = MakeColor(0, 255, 0);
+  Blue = MakeColor(0, 0, 255);
+  Yellow = MakeColor(255, 255, 40);
+  Silver = MakeColor(192, 192, 192);
+  Maroon = MakeColor(128, 0, 0);
+  Orange = MakeColor(251, 103, 4);
+}
+
+// The colour table: corners of the colour cube, the scene's colours, values on both sides
+// of a step of the 5- and 6-bit fields, and arguments whose high bits must not count.
+void DrawColourTable() {
+  static const int Triples[24][3] = {
+      {0, 0, 0},       {255, 255, 255}, {255, 0, 0},     {0, 255, 0},     {0, 0, 255},     {255, 0, 255},
+      {15, 15, 15},    {7, 3, 7},       {8, 4, 8},       {127, 127, 127}, {128, 128, 128}, {254, 254, 254},
+      {255, 0, 247},   {200, 0, 0},     {251, 103, 4},   {255, 255, 40},  {180, 0, 180},   {156, 168, 100},
+      {120, 120, 120}, {192, 192, 192}, {152, 168, 168}, {128, 0, 0},     {511, 256, -1},  {3, 250, 9},
+  };
+  int x = Left(R_COLOURS), y = Top(R_COLOURS);
+  FillRegion(R_COLOURS, Backdrop);
+  for (int i = 0; i < 24; i++)
+    FillRectangle(x + 2 + (i % 6) * 16, y + 2 + (i / 6) * 16, 12, 12,
+                  MakeColor(Triples[i][0], Triples[i][1], Triples[i][2]));
+}
+
+void DrawFills() {
+  int x = Left(R_FILLS), y = Top(R_FILLS);
+  FillRegion(R_FILLS, Backdrop);
+  FillRectangle(x + 5, y + 5, 30, 20, Red);
+  FillRectangle(x + 40, y + 5, 0, 20, White);   // empty: nothing
+  FillRectangle(x + 45, y + 5, 20, 0, White);   // empty: nothing
+  FillRectangle(x + 90, y + 5, -20, 20, White);  // inverted: refused
+  static const PixelColor Raw[5] = {0xF81F, 0x0001, 0x8000, 0xFFFF, 0x07E0};
+  for (int i = 0; i < 5; i++) FillRectangle(x + 5 + i * 14, y + 30, 10, 10, Raw[i]);
+  FillRectangle(x + 5, y + 50, 1, 1, White);
+  FillRectangle(x + 20, y + 50, 30, 30, Blue);
+  FillRectangleOn(x + 30, y + 60, 30, 25, Green, pScreen);
+}
+
+void DrawFrames() {
+  int x = Left(R_FRAMES), y = Top(R_FRAMES);
+  FillRegion(R_FRAMES, Backdrop);
+  DrawFrame(x + 10, y + 10, 5, 4, White);
+  DrawFrame(x + 20, y + 10, 1, 1, Red);
+  DrawFrame(x + 30, y + 10, 2, 2, Green);
+  DrawFrame(x + 40, y + 10, 1, 10, Yellow);
+  DrawFrame(x + 50, y + 10, 10, 1, Yellow);
+  DrawFrame(x + 10, y + 30, 80, 50, Orange);
+  DrawFrame(x + 20, y + 40, 60, 30, Blue);
+  DrawFrameOn(x + 30, y + 50, 40, 10, Silver, pScreen);
+}
+
+void DrawBevels() {
+  int x = Left(R_BEVELS), y = Top(R_BEVELS);
+  FillRegion(R_BEVELS, Backdrop);
+  DrawBevel(x + 10, y + 10, 5, 4, White, Gray);
+  DrawBevel(x + 20, y + 10, 1, 1, Red, Blue);
+  DrawBevel(x + 30, y + 10, 2, 2, Green, Red);
+  DrawBevel(x + 40, y + 10, 1, 10, Yellow, Blue);
+  DrawBevel(x + 10, y + 30, 80, 50, Silver, Maroon);
+  DrawBevel(x + 20, y + 40, 60, 30, Maroon, Silver);
+  DrawBevelOn(x + 30, y + 50, 40, 10, White, Gray, pScreen);
+}
+
+void DrawClippedFills() {
+  int x = Left(R_CLIPPED_FILLS), y = Top(R_CLIPPED_FILLS);
+  int cl = x + 20, ct = y + 20, cw = 60, ch = 50;
+  FillRegion(R_CLIPPED_FILLS, Backdrop);
+  FillRectangle(cl, ct, cw, ch, Gray);
+  FillRectangleClipped(x + 30, y + 30, 10, 10, cl, ct, cw, ch, Red);    // inside
+  FillRectangleClipped(x + 10, y + 10, 20, 20, cl, ct, cw, ch, Green);  // over the top-left corner
+  FillRectangleClipped(x + 70, y + 60, 20, 20, cl, ct, cw, ch, Blue);   // over the bottom-right corner
+  FillRectangleClipped(x + 2, y + 80, 10, 5, cl, ct, cw, ch, White);    // outside: nothing
+  FillRectangleClippedOn(x + 50, y + 10, 10, 80, cl, ct, cw, ch, Yellow, pScreen);
+}
+
+void DrawClippedFrames() {
+  int x = Left(R_CLIPPED_FRAMES), y = Top(R_CLIPPED_FRAMES);
+  int cl = x + 20, ct = y + 15, cw = 60, ch = 60;
+  FillRegion(R_CLIPPED_FRAMES, Backdrop);
+  FillRectangle(cl, ct, cw, ch, Gray);
+  DrawFrameClipped(cl, ct, cw, ch, cl, ct, cw, ch, White);                // the window: bottom, right
+  DrawFrameClipped(x + 15, y + 10, 70, 70, cl, ct, cw, ch, Red);          // larger: nothing
+  DrawFrameClipped(cl + 1, ct + 1, cw - 2, ch - 2, cl, ct, cw, ch, Green);  // inside: all four
+  DrawFrameClipped(x + 30, y + 5, 40, 50, cl, ct, cw, ch, Yellow);        // top above the window
+  DrawFrameClippedOn(x + 40, y + 30, 50, 20, cl, ct, cw, ch, Blue, pScreen);  // right edge outside
+}
+
+IDirectDrawSurface7* MakeKeyedSurface() {
+  IDirectDrawSurface7* surface = CreateOffscreenSurface(32, 16);
+  if (!surface) return NULL;
+  FillRectangleOn(0, 0, 32, 16, ColorKey, surface);
+  FillRectangleOn(0, 0, 8, 16, 0xF81E, surface);  // one step from the key: drawn
+  FillRectangleOn(16, 0, 4, 16, 0x07E0, surface);
+  FillRectangleOn(24, 4, 8, 8, 0xFFFF, surface);
+  FillRectangleOn(10, 6, 2, 2, 0x781F, surface);
+  SetSurfaceColorKey(surface);
+  return surface;
+}
+
+void DrawColourKey() {
+  int x = Left(R_COLOUR_KEY), y = Top(R_COLOUR_KEY);
+  FillRegion(R_COLOUR_KEY, Backdrop);
+  FillRectangle(x + 5, y + 5, 90, 20, Blue);
+  IDirectDrawSurface7* keyed = MakeKeyedSurface();
+  PutSprite(x + 10, y + 7, 0, 0, 32, 16, keyed);
+  PutImage(x + 55, y + 7, 0, 0, 32, 16, keyed);  // the key is copied
+  IDirectDrawSurface7* target = CreateOffscreenSurface(40, 24);
+  if (target) {
+    FillRectangleOn(0, 0, 40, 24, Green, target);
+    PutSpriteOn(4, 4, 0, 0, 32, 16, keyed, target);
+    PutImage(x + 5, y + 35, 0, 0, 40, 24, target);
+    target->Release();
+  }
+  if (keyed) keyed->Release();
+  for (int phase = 0; phase < 3; phase++) PutSprite(x + 50 + phase * 16, y + 40, phase * 16, 0, 16, 16, pStarSheet);
+  PutSprite(x + 50, y + 62, 0, 0, 48, 16, pStarSheet);
+}
+
+void DrawPutImage() {
+  int x = Left(R_PUT_IMAGE), y = Top(R_PUT_IMAGE);
+  FillRegion(R_PUT_IMAGE, Backdrop);
+  PutImage(x + 14, y + 13, 360, 0, 72, 64, pShipSheet);  // opaque: the key colour shows
+  PutImage(x + 2, y + 2, 40, 0, 16, 16, pStarSheet);     // leaves the sheet: refused
+  PutImage(x + 2, y + 70, -1, 0, 16, 16, pStarSheet);    // negative source: refused
+  PutImage(x + 88, y + 2, 16, 0, 10, 10, pStarSheet);
+}
+
+void DrawStretchedStars() {
+  int x = Left(R_STRETCH_SMALL), y = Top(R_STRETCH_SMALL);
+  FillRegion(R_STRETCH_SMALL, Backdrop);
+  StretchImage(x + 2, y + 2, 0, 0, 16, 16, 48, 48, pStarSheet);     // three times
+  StretchImage(x + 52, y + 2, 16, 0, 16, 16, 24, 24, pStarSheet);   // one and a half
+  StretchImage(x + 80, y + 2, 32, 0, 16, 16, 8, 8, pStarSheet);     // half
+  StretchImage(x + 52, y + 30, 0, 0, 16, 16, 40, 13, pStarSheet);   // unequal
+  StretchImage(x + 2, y + 56, 0, 0, 48, 16, 96, 30, pStarSheet);
+}
+
+void DrawStretchedShip() {
+  int x = Left(R_STRETCH_SHIP), y = Top(R_STRETCH_SHIP);
+  FillRegion(R_STRETCH_SHIP, Backdrop);
+  StretchImage(x + 2, y + 2, 0, 0, 72, 64, 36, 32, pShipSheet);
+  StretchImage(x + 40, y + 2, 72, 0, 72, 64, 58, 45, pShipSheet);
+  StretchImage(x + 2, y + 50, 144, 0, 72, 64, 96, 38, pShipSheet);
+}
+
+// Bitmap files of every depth the reader takes, written with the framework's file operations.
+void PutLE(BYTE*& p, DWORD value, int bytes) {
+  for (int i = 0; i < bytes; i++) *p++ = (BYTE)(value >> (8 * i));
+}
+
+bool WriteBitmapFile(const char* fileName, int width, int height, int bits) {
+  static BYTE file[54 + 1024 + 16 * 16 * 4];
+  int rowBytes = (width * bits / 8 + 3) & ~3;
+  int tableBytes = bits == 8 ? 1024 : 0;
+  DWORD size = 54 + tableBytes + rowBytes * height;
+  BYTE* p = file;
+  *p++ = 'B';
+  *p++ = 'M';
+  PutLE(p, size, 4);
+  PutLE(p, 0, 4);
+  PutLE(p, 54 + tableBytes, 4);
+  PutLE(p, 40, 4);
+  PutLE(p, width, 4);
+  PutLE(p, height, 4);
+  PutLE(p, 1, 2);
+  PutLE(p, bits, 2);
+  PutLE(p, 0, 4);
+  PutLE(p, rowBytes * height, 4);
+  PutLE(p, 0, 16);
+  for (int i = 0; i < tableBytes / 4; i++) {
+    PutLE(p, (i * 7) & 0xFF, 1);  // blue, green, red, reserved
+    PutLE(p, 255 - i, 1);
+    PutLE(p, i, 1);
+    PutLE(p, 0, 1);
+  }
+  for (int row = height - 1; row >= 0; row--) {
+    BYTE* start = p;
+    for (int column = 0; column < width; column++) {
+      int k = row * width + column;
+      // Magenta in one corner: the key colour, converted by the transfer.
+      bool key = row < 3 && column < 3;
+      int red = key ? 255 : (column * 17) & 0xFF, green = key ? 0 : (row * 16 + column) & 0xFF,
+          blue = key ? 255 : (k * 5) & 0xFF;
+      if (bits == 8) PutLE(p, key ? 0 : k, 1);
+      if (bits == 16) PutLE(p, (red >> 3) << 10 | (green >> 3) << 5 | blue >> 3, 2);
+      if (bits == 24) PutLE(p, blue | green << 8 | red << 16, 3);
+      if (bits == 32) PutLE(p, blue | green << 8 | red << 16 | 0xAA000000u, 4);
+    }
+    while (p - start < rowBytes) *p++ = 0;
+  }
+  HANDLE handle = CreateFileForWrite(fileName);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  WriteFileBytes(handle, file, size);
+  CloseFile(handle);
+  return true;
+}
+
+void DrawBitmaps() {
+  int x = Left(R_BITMAPS), y = Top(R_BITMAPS);
+  FillRegion(R_BITMAPS, Backdrop);
+  WriteBitmapFile("conformance8.bmp", 13, 16, 8);
+  WriteBitmapFile("conformance16.bmp", 16, 16, 16);
+  WriteBitmapFile("conformance24.bmp", 15, 16, 24);
+  WriteBitmapFile("conformance32.bmp", 16, 16, 32);
+  static const char* const Files[5] = {"conformance8.bmp", "conformance16.bmp", "conformance24.bmp",
+                                       "conformance32.bmp", "data\\palette.bmp"};
+  for (int i = 0; i < 5; i++) {
+    int width = 0, height = 0;
+    IDirectDrawSurface7* surface = LoadBitmapSurface(Files[i]);
+    if (!surface) continue;
+    if (GetBitmapSize(width, height, Files[i])) {
+      PutImage(x + 2 + i * 19, y + 2, 0, 0, width, height, surface);
+      PutSprite(x + 2 + i * 19, y + 22, 0, 0, width, height, surface);
+      StretchImage(x + 2 + i * 19, y + 42, 0, 0, width, height, width, height * 2, surface);
+    }
+    surface->Release();
+  }
+}
+
+// Reads pixels drawn above and shows each read value as a swatch.
+void DrawReadPixels() {
+  static const int Points[24][2] = {
+      {0, 0},     {799, 599}, {49, 475},  {400, 536}, {58, 48},   {74, 64},  {90, 80},   {106, 96},
+      {166, 71},  {180, 71},  {194, 71},  {208, 71},  {222, 71},  {280, 50}, {283, 53},  {390, 50},
+      {500, 60},  {540, 70},  {621, 89},  {650, 65},  {72, 150},  {200, 170}, {760, 235}, {799, 0},
+  };
+  PixelColor values[24];
+  for (int i = 0; i < 24; i++) values[i] = ReadPixel(Points[i][0], Points[i][1]);
+  int x = Left(R_READ_PIXEL), y = Top(R_READ_PIXEL);
+  FillRegion(R_READ_PIXEL, Backdrop);
+  for (int i = 0; i < 24; i++) FillRectangle(x + 2 + (i % 6) * 16, y + 2 + (i / 6) * 16, 12, 12, values[i]);
+}
+
+// Sprites cut at each edge: partly on the screen, exactly beside it, and beyond it.
+void DrawEdgeSprites() {
+  FillRegion(R_LEFT_SPRITES, Backdrop);
+  PutSprite(-5, 105, 0, 0, 16, 16, pStarSheet);    // the right 11 columns
+  PutSprite(-16, 125, 16, 0, 16, 16, pStarSheet);  // right edge at 0: nothing
+  PutSprite(-17, 125, 16, 0, 16, 16, pStarSheet);  // rejected
+  PutSprite(-40, 130, 0, 0, 72, 64, pShipSheet);
+
+  FillRegion(R_RIGHT_SPRITES, Backdrop);
+  PutSprite(790, 105, 0, 0, 16, 16, pStarSheet);  // the left 10 columns
+  PutSprite(800, 125, 16, 0, 16, 16, pStarSheet);
+  PutSprite(801, 125, 16, 0, 16, 16, pStarSheet);
+  PutSprite(770, 130, 72, 64, 72, 64, pShipSheet);
+
+  FillRegion(R_TOP_SPRITES, Backdrop);
+  PutSprite(302, -5, 32, 0, 16, 16, pStarSheet);
+  PutSprite(320, -40, 144, 64, 72, 64, pShipSheet);
+  PutSprite(380, -16, 0, 0, 16, 16, pStarSheet);
+  PutSprite(380, -17, 0, 0, 16, 16, pStarSheet);
+
+  FillRegion(R_TOP_RIGHT_SPRITES, Backdrop);
+  PutSprite(770, -30, 216, 128, 72, 64, pShipSheet);
+
+  FillRegion(R_BOTTOM_SPRITES, Backdrop);
+  PutSprite(265, 590, 16, 0, 16, 16, pStarSheet);
+  PutSprite(285, 575, 288, 192, 72, 64, pShipSheet);
+  PutSprite(330, 600, 0, 0, 16, 16, pStarSheet);
+  PutSprite(330, 601, 0, 0, 16, 16, pStarSheet);
+
+  FillRegion(R_BOTTOM_LEFT_SPRITES, Backdrop);
+  PutSprite(-50, 570, 432, 0, 72, 64, pShipSheet);
+
+  FillRegion(R_BOTTOM_RIGHT_SPRITES, Backdrop);
+  PutSprite(792, 592, 32, 0, 16, 16, pStarSheet);
+}
+
+// Fills and outlines that reach past an edge: the platform refuses each such fill whole.
+void DrawEdgeFills() {
+  FillRegion(R_LEFT_FILLS, Backdrop);
+  FillRectangle(-1, 205, 10, 10, Red);
+  DrawFrame(-1, 220, 20, 20, White);  // only the right edge
+  FillRectangleClipped(-10, 250, 30, 10, -20, 240, 50, 40, Green);
+  DrawFrameClipped(-5, 265, 30, 20, -10, 260, 40, 30, Yellow);
+  DrawBevel(-1, 288, 20, 8, White, Gray);
+
+  FillRegion(R_RIGHT_FILLS, Backdrop);
+  FillRectangle(780, 205, 21, 10, Red);
+  FillRectangle(780, 220, 20, 10, Green);
+  FillRectangleClipped(770, 240, 40, 10, 760, 235, 50, 20, White);
+  DrawFrame(770, 260, 31, 20, Yellow);
+  DrawFrameClipped(765, 285, 40, 10, 760, 280, 50, 20, Silver);
+
+  FillRegion(R_BOTTOM_FILLS, Backdrop);
+  FillRectangle(455, 595, 10, 6, Red);
+  FillRectangle(470, 590, 10, 10, Green);
+  DrawBevel(485, 580, 20, 21, White, Gray);  // only the top edge
+  PutImage(455, 575, 0, 0, 16, 16, pStarSheet);
+  PutImage(490, 590, 16, 0, 16, 16, pStarSheet);  // leaves the screen: refused
+
+  FillRegion(R_RIGHT_STRETCH, Backdrop);
+  StretchImage(730, 350, 0, 0, 16, 16, 16, 16, pStarSheet);
+  StretchImage(770, 350, 16, 0, 16, 16, 32, 32, pStarSheet);  // leaves the screen
+  StretchImage(790, 390, 32, 0, 16, 16, 16, 16, pStarSheet);  // cut at the edge
+  StretchImage(730, 390, 0, 0, 16, 16, 24, 32, pStarSheet);
+}
+
+void DrawTextItem(RegionId id, int height, COLORREF colour, const char* text) {
+  FillRegion(id, Backdrop);
+  PrintText(Left(id) + 4, Top(id) + 4, height, colour, text);
+}
+
+void DrawTexts() {
+  DrawTextItem(R_TEXT_FPS, 12, 0x28FFFF, "Fps - 062");
+  DrawTextItem(R_TEXT_JOYSTICK, 12, 0x28FFFF, "joystick");
+  DrawTextItem(R_TEXT_16, 16, 0xFFFFFF, "Brevok: screen.bmp");
+  DrawTextItem(R_TEXT_20, 20, 0x00FF00, "0123456789 AaBbCcWw");
+  DrawTextItem(R_TEXT_24, 24, 0x0080FF, "The quick brown fox");
+  DrawTextItem(R_TEXT_32, 32, 0xFF8080, "Lazy dog 42!");
+
+  // Only glyph pixels change: the stripes stay between them.
+  const Region& s = Regions[R_TEXT_OVER_STRIPES];
+  for (int row = 0; row < s.height; row += 2) FillRectangle(s.x, s.y + row, s.width, 2, row % 4 ? Maroon : Gray);
+  PrintText(s.x + 4, s.y + 6, 16, 0xFFFFFF, "Over stripes %&@");
+
+  FillRegion(R_TEXT_RIGHT_EDGE, Backdrop);
+  PrintText(740, 445, 16, 0xFFFFFF, "Cut at the edge");
+  FillRegion(R_TEXT_BOTTOM_EDGE, Backdrop);
+  PrintText(524, 590, 16, 0x28FFFF, "Bottom edge");
+}
+
+void DrawTable() {
+  MakeColours();
+  DrawColourTable();
+  DrawFills();
+  DrawFrames();
+  DrawBevels();
+  DrawClippedFills();
+  DrawClippedFrames();
+  DrawColourKey();
+  DrawPutImage();
+  DrawStretchedStars();
+  DrawStretchedShip();
+  DrawBitmaps();
+  DrawEdgeSprites();
+  DrawEdgeFills();
+  DrawTexts();
+  DrawReadPixels();  // last: it reads what the others drew
+}
+
+int Finish(int status) {
+  if (MainWindow) {
+    DestroyWindow(MainWindow);
+    MSG message;
+    DWORD start = GetTickCount();
+    while (GetTickCount() - start < 2000) {
+      if (PeekMessageA(&message, NULL, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) break;
+        DispatchMessageA(&message);
+      }
+    }
+  }
+  return status;
+}
+
+}  // namespace
+
+int main() {
+  if (!SetUpDisplay(GetModuleHandleA(NULL))) return Finish(1);
+  if (!WaitForActivation()) return Finish(2);
+  RunScene();
+  DrawTable();
+  PresentFrame();
+  bool saved = SaveScreenBitmap(0, 0, ScreenWidth, ScreenHeight, pScreen, "screen.bmp");
+  return Finish(saved ? 0 : 3);
+}
