@@ -9,6 +9,7 @@ struct SDL_Window;
 void SdlRegisterWindow(HWND window, SDL_Window* sdlWindow);
 void SdlForgetWindow(HWND window);
 SDL_Window* SdlWindowOf(HWND window);  // NULL when the handle has no SDL window
+HWND SdlHandleOfWindowId(unsigned int windowId);  // NULL when no window of ours has the id
 
 // Once a display mode is set, the window shows a screen of this size scaled as large as
 // fits with its aspect kept; mouse positions are then reported in screen pixels.

@@ -45,6 +45,12 @@ SDL_Window* SdlWindowOf(HWND window) {
   return r ? r->sdl : NULL;
 }
 
+HWND SdlHandleOfWindowId(unsigned int windowId) {
+  for (WindowRecord& r : Records)
+    if (r.handle != NULL && r.sdl != NULL && SDL_GetWindowID(r.sdl) == windowId) return r.handle;
+  return NULL;
+}
+
 void SdlSetScreenSize(HWND window, int width, int height) {
   if (WindowRecord* r = Find(window)) {
     r->screenWidth = width;

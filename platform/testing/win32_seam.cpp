@@ -1,6 +1,11 @@
 #include "testing/win32_seam.h"
 
+#include <algorithm>
+
+#include "sdl/event_injection.h"
 #include "win32/clock_source.h"
+#include "win32/key_state_source.h"
+#include "win32/peek_watch.h"
 
 void TestSetClock(DWORD now, DWORD stepPerRead) { TheClockSource = ClockSource{true, now, stepPerRead}; }
 void TestAdvanceClock(DWORD milliseconds) { TheClockSource.now += milliseconds; }
@@ -8,3 +13,46 @@ void TestUseRealClock() { TheClockSource = ClockSource{false, 0, 0}; }
 
 void TestRecordMessageBoxes() { TheMessageBoxLog.recording = true; }
 const std::vector<MessageBoxRecord>& TestMessageBoxes() { return TheMessageBoxLog.boxes; }
+
+void TestSetKeyHeld(int virtualKey, bool held) {
+  if (virtualKey >= 0 && virtualKey < 256) TheKeyStateSource.forced[virtualKey] = held ? KEY_HELD : KEY_RELEASED;
+}
+
+void TestUseRealKeys() {
+  for (unsigned char& k : TheKeyStateSource.forced) k = KEY_REAL;
+}
+
+void TestRecordKeyQueries() { TheKeyStateSource.recording = true; }
+const std::vector<int>& TestKeyQueries() { return TheKeyStateSource.asked; }
+
+int TestKeyQueryCount(int virtualKey) {
+  const std::vector<int>& asked = TheKeyStateSource.asked;
+  return (int)std::count(asked.begin(), asked.end(), virtualKey);
+}
+
+namespace {
+int LastX = 0, LastY = 0;  // where the injected mouse is
+}
+
+void TestInjectKey(HWND window, int virtualKey, bool down, bool repeat, bool alt) {
+  SdlInjectKey(window, virtualKey, down, repeat, alt);
+}
+
+void TestInjectText(HWND window, const char* utf8) { SdlInjectText(window, utf8); }
+
+void TestInjectMouseMove(HWND window, int x, int y) {
+  LastX = x;
+  LastY = y;
+  SdlInjectMouseMove(window, x, y);
+}
+
+void TestInjectButton(HWND window, int button, bool down, int clicks) {
+  SdlInjectButton(window, button == VK_RBUTTON ? 3 : 1, down, clicks, LastX, LastY);
+}
+
+void TestInjectMinimise(HWND window) { SdlInjectWindowEvent(window, 0); }
+void TestInjectRestore(HWND window) { SdlInjectWindowEvent(window, 1); }
+void TestInjectClose(HWND window) { SdlInjectWindowEvent(window, 2); }
+void TestInjectQuit() { SdlInjectQuit(); }
+
+void TestOnPeekMessage(void (*callback)(int peekNumber)) { ThePeekWatch.callback = callback; }

@@ -15,3 +15,27 @@ void TestUseRealClock();
 // Message boxes are recorded instead of shown from the first call on.
 void TestRecordMessageBoxes();
 const std::vector<MessageBoxRecord>& TestMessageBoxes();
+
+// Key states: GetAsyncKeyState reports the key held or released whatever SDL says, until
+// TestUseRealKeys. Key queries can be logged (the virtual keys asked for, in order).
+void TestSetKeyHeld(int virtualKey, bool held);
+void TestUseRealKeys();
+void TestRecordKeyQueries();
+const std::vector<int>& TestKeyQueries();
+int TestKeyQueryCount(int virtualKey);
+
+// Events pushed into SDL's queue as the user would make them; the next PeekMessageA turns
+// them into messages for the window. Mouse positions are in window coordinates.
+void TestInjectKey(HWND window, int virtualKey, bool down, bool repeat = false, bool alt = false);
+void TestInjectText(HWND window, const char* utf8);  // typed characters, as SDL reports them
+void TestInjectMouseMove(HWND window, int x, int y);
+// button: VK_LBUTTON or VK_RBUTTON; clicks: 1 a press, 2 the second press of a double-click.
+void TestInjectButton(HWND window, int button, bool down, int clicks = 1);
+void TestInjectMinimise(HWND window);
+void TestInjectRestore(HWND window);
+void TestInjectClose(HWND window);  // the window manager's close
+void TestInjectQuit();              // the program asked to end from outside (a signal)
+
+// Called with the call's number (from 1) as each PeekMessageA begins, before it takes
+// SDL's events: a test can act between the turns of a message loop. NULL stops it.
+void TestOnPeekMessage(void (*callback)(int peekNumber));

@@ -11,6 +11,7 @@ struct MessageBoxRecord {
   std::string text;     // as given, cp1251
   std::string caption;  // as given, cp1251
   UINT type;
+  bool ownerVisible;  // the owner window was shown when the box came up
 };
 
 struct MessageBoxLog {

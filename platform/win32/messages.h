@@ -24,6 +24,7 @@ typedef MSG* LPMSG;
 #define WM_CHAR 0x0102
 #define WM_SYSKEYDOWN 0x0104
 #define WM_SYSKEYUP 0x0105
+#define WM_SYSCHAR 0x0106
 #define WM_TIMER 0x0113
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
@@ -40,6 +41,10 @@ typedef MSG* LPMSG;
 
 #define PM_NOREMOVE 0x0000
 #define PM_REMOVE 0x0001
+
+// WM_MOUSEMOVE and button messages: the buttons held (wParam)
+#define MK_LBUTTON 0x0001
+#define MK_RBUTTON 0x0002
 
 typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 

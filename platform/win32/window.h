@@ -33,6 +33,23 @@ struct WNDCLASSA {
 
 #define GWL_HINSTANCE (-6)
 #define GWLP_HINSTANCE (-6)
+#define GWL_STYLE (-16)
+
+// What a window procedure is given with WM_CREATE (through lParam).
+struct CREATESTRUCTA {
+  LPVOID lpCreateParams;
+  HINSTANCE hInstance;
+  HMENU hMenu;
+  HWND hwndParent;
+  int cy;
+  int cx;
+  int y;
+  int x;
+  LONG style;
+  LPCSTR lpszName;
+  LPCSTR lpszClass;
+  DWORD dwExStyle;
+};
 
 #define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
 #define IDC_ARROW MAKEINTRESOURCEA(32512)
@@ -44,6 +61,8 @@ BOOL ShowWindow(HWND window, int showCommand);
 BOOL UpdateWindow(HWND window);
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
+BOOL IsWindowVisible(HWND window);
+BOOL GetWindowRect(HWND window, LPRECT rect);
 LONG GetWindowLongA(HWND window, int index);
 LONG_PTR GetWindowLongPtrA(HWND window, int index);
 HMODULE GetModuleHandleA(LPCSTR moduleName);

@@ -1,0 +1,232 @@
+// The message queue: SDL's events as messages, translation into characters, the default
+// procedure, quit, timers and the key states.
+#include <gtest/gtest.h>
+
+#include "test_window.h"
+#include "testing/seam.h"
+
+namespace {
+
+class Messages : public testing::Test {
+ protected:
+  void SetUp() override {
+    window = MakeTestWindow();
+    ASSERT_NE(window, nullptr);
+    TestWindowMessages.clear();
+  }
+  HWND window = NULL;
+};
+
+struct KeyCase {
+  const char* name;
+  int virtualKey;
+  bool down;
+  bool repeat;
+  UINT message;
+  DWORD lParam;  // repeat count 1, scan code, extended, Alt, previous state, release
+};
+
+class KeyMessages : public Messages, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyMessages, CarryTheVirtualKeyAndTheKeyboardsWord) {
+  const KeyCase& k = GetParam();
+  TestInjectKey(window, k.virtualKey, k.down, k.repeat);
+  MSG m;
+  ASSERT_TRUE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.hwnd, window);
+  EXPECT_EQ(m.message, k.message);
+  EXPECT_EQ(m.wParam, (WPARAM)k.virtualKey);
+  EXPECT_EQ((DWORD)m.lParam, k.lParam);
+  EXPECT_FALSE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyMessages,
+    testing::Values(KeyCase{"EscDown", VK_ESCAPE, true, false, WM_KEYDOWN, 0x00010001},
+                    KeyCase{"EscUp", VK_ESCAPE, false, false, WM_KEYUP, 0xC0010001},
+                    KeyCase{"ARepeat", 'A', true, true, WM_KEYDOWN, 0x401E0001},
+                    KeyCase{"Digit7", '7', true, false, WM_KEYDOWN, 0x00080001},
+                    KeyCase{"F12", VK_F12, true, false, WM_KEYDOWN, 0x00580001},
+                    KeyCase{"LeftExtended", VK_LEFT, true, false, WM_KEYDOWN, 0x014B0001},
+                    KeyCase{"DownUp", VK_DOWN, false, false, WM_KEYUP, 0xC1500001}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Messages, TypedCharactersFollowTheirKeyBeforeItsRelease) {
+  TestInjectKey(window, 'A', true);
+  TestInjectText(window, "a");
+  TestInjectKey(window, 'A', false);
+  std::vector<MSG> taken = TakeAllMessages();
+  ASSERT_EQ(taken.size(), 3u);
+  EXPECT_EQ(taken[0].message, (UINT)WM_KEYDOWN);
+  EXPECT_EQ(taken[1].message, (UINT)WM_CHAR);
+  EXPECT_EQ(taken[1].wParam, (WPARAM)'a');
+  EXPECT_EQ(taken[1].lParam, taken[0].lParam);
+  EXPECT_EQ(taken[2].message, (UINT)WM_KEYUP);
+}
+
+TEST_F(Messages, CharactersAreCodePage1251Bytes) {
+  TestInjectKey(window, 'F', true);
+  TestInjectText(window, "\xD0\xB0\xE2\x82\xAC");  // Cyrillic a, then the euro sign
+  std::vector<MSG> taken = TakeAllMessages();
+  ASSERT_EQ(taken.size(), 3u);
+  EXPECT_EQ(taken[1].wParam, (WPARAM)0xE0);
+  EXPECT_EQ(taken[2].wParam, (WPARAM)0x88);
+  // A character the code page lacks types nothing; text without a key still arrives.
+  TestInjectText(window, "\xE4\xB8\xAD" "b");
+  taken = TakeAllMessages();
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0].message, (UINT)WM_CHAR);
+  EXPECT_EQ(taken[0].wParam, (WPARAM)'b');
+}
+
+TEST_F(Messages, EnterTypesACarriageReturnOnlyWhenTranslated) {
+  TestInjectKey(window, VK_RETURN, true);
+  MSG m;
+  ASSERT_TRUE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
+  DispatchMessageA(&m);  // not translated: no character
+  EXPECT_FALSE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
+  TestInjectKey(window, VK_RETURN, true, true);
+  std::vector<MSG> taken = TakeAllMessages();
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_EQ(taken[1].message, (UINT)WM_CHAR);
+  EXPECT_EQ(taken[1].wParam, (WPARAM)'\r');
+}
+
+TEST_F(Messages, MouseMovesInTheLowAndHighWords) {
+  TestInjectMouseMove(window, 700, 500);
+  MSG m;
+  ASSERT_TRUE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.message, (UINT)WM_MOUSEMOVE);
+  EXPECT_EQ(LOWORD(m.lParam), 700);
+  EXPECT_EQ(HIWORD(m.lParam), 500);
+}
+
+TEST_F(Messages, EverySecondPressIsADoubleClick) {
+  TestInjectButton(window, VK_LBUTTON, true, 1);
+  TestInjectButton(window, VK_LBUTTON, false, 1);
+  TestInjectButton(window, VK_LBUTTON, true, 2);
+  TestInjectButton(window, VK_LBUTTON, false, 2);
+  TestInjectButton(window, VK_RBUTTON, true, 1);
+  TestInjectButton(window, VK_RBUTTON, true, 2);
+  TestInjectButton(window, VK_RBUTTON, true, 3);
+  std::vector<UINT> got;
+  for (const MSG& m : TakeAllMessages()) got.push_back(m.message);
+  EXPECT_EQ(got, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP, WM_RBUTTONDOWN,
+                                    WM_RBUTTONDBLCLK, WM_RBUTTONDOWN}));
+}
+
+TEST(MessagesWithoutDoubleClicks, AClassWithoutThemGetsPlainPresses) {
+  HWND window = MakeTestWindow(0);
+  TestInjectButton(window, VK_LBUTTON, true, 2);
+  std::vector<MSG> taken = TakeAllMessages();
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0].message, (UINT)WM_LBUTTONDOWN);
+}
+
+TEST_F(Messages, MinimiseAndRestoreActivateWithTheMinimisedFlag) {
+  TestInjectMinimise(window);
+  TestInjectRestore(window);
+  std::vector<MSG> taken = TakeAllMessages();
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_EQ(taken[0].message, (UINT)WM_ACTIVATE);
+  EXPECT_EQ(HIWORD(taken[0].wParam), 1);
+  EXPECT_EQ(taken[1].message, (UINT)WM_ACTIVATE);
+  EXPECT_EQ(HIWORD(taken[1].wParam), 0);
+  EXPECT_NE(LOWORD(taken[1].wParam), WA_INACTIVE);
+}
+
+struct CloseCase {
+  const char* name;
+  void (*request)(HWND);
+};
+
+class CloseRequests : public Messages, public testing::WithParamInterface<CloseCase> {};
+
+// The default procedure destroys the window on a close request, whoever made it.
+TEST_P(CloseRequests, DestroyTheWindowThroughTheDefaultProcedure) {
+  GetParam().request(window);
+  TakeAllMessages();
+  EXPECT_FALSE(IsWindow(window));
+  bool closed = false, destroyed = false;
+  for (const Received& r : TestWindowMessages) {
+    if (r.message == WM_CLOSE) closed = true;
+    if (r.message == WM_DESTROY) destroyed = closed;
+  }
+  EXPECT_TRUE(destroyed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, CloseRequests,
+    testing::Values(CloseCase{"WindowManager", [](HWND w) { TestInjectClose(w); }},
+                    CloseCase{"AltF4",
+                              [](HWND w) {
+                                TestInjectKey(w, VK_MENU, true, false, true);
+                                TestInjectKey(w, VK_F4, true, false, true);
+                              }},
+                    CloseCase{"Signal", [](HWND) { TestInjectQuit(); }}),
+    [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Messages, QuitComesAfterPostedMessagesAndOnlyOnce) {
+  PostMessageA(window, WM_CHAR, 'x', 0);
+  PostQuitMessage(3);
+  MSG m;
+  ASSERT_TRUE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.message, (UINT)WM_CHAR);
+  ASSERT_TRUE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.message, (UINT)WM_QUIT);
+  EXPECT_EQ(m.wParam, (WPARAM)3);
+  EXPECT_FALSE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
+}
+
+TEST_F(Messages, PeekingWithoutRemovingLeavesTheMessage) {
+  PostMessageA(window, WM_CHAR, 'x', 0);
+  MSG m;
+  ASSERT_TRUE(PeekMessageA(&m, NULL, 0, 0, PM_NOREMOVE));
+  ASSERT_TRUE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
+  EXPECT_FALSE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
+}
+
+TEST_F(Messages, TimerPostsEachSecondUntilKilled) {
+  TestSetClock(5000);
+  ASSERT_EQ(SetTimer(window, 1, 1000, NULL), (UINT_PTR)1);
+  MSG m;
+  TestAdvanceClock(999);
+  EXPECT_FALSE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
+  TestAdvanceClock(1);
+  ASSERT_TRUE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.message, (UINT)WM_TIMER);
+  EXPECT_EQ(m.hwnd, window);
+  EXPECT_EQ(m.wParam, (WPARAM)1);
+  EXPECT_FALSE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));  // one per period, never a pile
+  TestAdvanceClock(3500);
+  EXPECT_TRUE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
+  EXPECT_FALSE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
+  EXPECT_TRUE(KillTimer(window, 1));
+  TestAdvanceClock(5000);
+  EXPECT_FALSE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
+  EXPECT_FALSE(KillTimer(window, 1));
+}
+
+TEST_F(Messages, DestroyingAWindowEndsItsTimers) {
+  TestSetClock(0);
+  SetTimer(window, 1, 1000, NULL);
+  DestroyWindow(window);
+  TestAdvanceClock(2000);
+  MSG m;
+  EXPECT_FALSE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
+}
+
+TEST_F(Messages, KeyStatesFromTheSeamAndFromSdl) {
+  EXPECT_EQ(GetAsyncKeyState(VK_ESCAPE) & 0x8000, 0);
+  TestSetKeyHeld(VK_ESCAPE, true);
+  EXPECT_NE(GetAsyncKeyState(VK_ESCAPE) & 0x8000, 0);
+  TestSetKeyHeld(VK_ESCAPE, false);
+  EXPECT_EQ(GetAsyncKeyState(VK_ESCAPE) & 0x8000, 0);
+  TestUseRealKeys();
+  for (int key : {VK_ESCAPE, VK_F12, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, (int)'A', (int)'Z', (int)'0', (int)'9'})
+    EXPECT_EQ(GetAsyncKeyState(key), 0) << key;
+  EXPECT_EQ(GetAsyncKeyState(-1), 0);
+  EXPECT_EQ(GetAsyncKeyState(1000), 0);
+}
+
+}  // namespace
