@@ -1,2 +1,23 @@
-// Test seam for the ddraw service.
+// Test seam for the ddraw service: lost surfaces, the video-memory budget, the display
+// mode asked for, and a real SDL window (dummy driver) for a handle.
 #pragma once
+
+#include "platform.h"
+
+// The surface reports DDERR_SURFACELOST (IsLost, Lock, GetDC, copies) until Restore.
+void TestLoseSurface(IDirectDrawSurface7* surface);
+
+// Bytes off-screen surfaces may take in video memory (the primary chain is not counted).
+void TestSetVideoMemory(DWORD bytes);
+DWORD TestVideoMemoryUsed();
+
+// The mode last set (the desktop's until then) and the cooperative level's window.
+void TestDisplayMode(int* width, int* height, int* bits);
+HWND TestDisplayWindow();
+
+// An SDL window of the given size for a handle, so presentation can be seen; its pixels
+// as red, green, blue; its size; closing it.
+bool TestOpenWindow(HWND window, int width, int height);
+bool TestWindowPixel(HWND window, int x, int y, BYTE* red, BYTE* green, BYTE* blue);
+bool TestWindowSize(HWND window, int* width, int* height);
+void TestCloseWindow(HWND window);

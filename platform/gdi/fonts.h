@@ -1,0 +1,35 @@
+// Fonts: faces found through fontconfig, glyphs rendered by FreeType once and kept.
+#pragma once
+
+#include "gdi/gdi.h"
+
+struct Glyph {
+  int left;     // from the pen position to the first column
+  int top;      // from the baseline up to the first row
+  int width;
+  int height;
+  int advance;  // pen step in pixels
+  const BYTE* coverage;  // width x height, 0..255
+};
+
+struct SizedFace;
+
+struct Font {
+  int height;  // as asked: positive the cell height, negative the em height
+  int weight;
+  bool italic;
+  SizedFace* face;  // NULL when no face could be had: text then takes space but shows no glyphs
+};
+
+// The font behind a handle (live fonts only), or NULL.
+Font* FontOf(HGDIOBJ object);
+// What a context uses when no font is selected.
+Font* DefaultFont();
+
+int FontCellHeight(const Font* font);
+int FontAscent(const Font* font);
+// The glyph of a cp1251 byte; a face-less font gives an empty glyph of half the height.
+Glyph FontGlyph(Font* font, BYTE character);
+
+// A font selected into a context is taken out of it when deleted.
+void ForgetFontInContexts(Font* font);

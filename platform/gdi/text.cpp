@@ -1,0 +1,54 @@
+// Text output: the cell box in the background colour when opaque, then the glyphs in the
+// text colour, clipped to the buffer. Glyph edges are drawn crisp: a pixel is ink when the
+// glyph covers at least half of it.
+#include "gdi/device_context.h"
+#include "gdi/fonts.h"
+
+namespace {
+
+void PutPixel(const PixelBuffer& b, int x, int y, DWORD value) {
+  BYTE* p = b.pixels + (size_t)y * b.pitch;
+  switch (b.bits) {
+    case 8: p[x] = (BYTE)value; break;
+    case 16: reinterpret_cast<WORD*>(p)[x] = (WORD)value; break;
+    default: reinterpret_cast<DWORD*>(p)[x] = value; break;
+  }
+}
+
+DWORD PixelOf(const PixelBuffer& b, COLORREF c) { return PixelFromRgb(b, GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+}  // namespace
+
+BOOL TextOutA(HDC handle, int x, int y, LPCSTR text, int length) {
+  DeviceContext* dc = ContextOf(handle);
+  if (dc == NULL || (text == NULL && length > 0) || length < 0) return FALSE;
+  const PixelBuffer& b = dc->buffer;
+  Font* font = dc->font ? dc->font : DefaultFont();
+  const BYTE* bytes = reinterpret_cast<const BYTE*>(text);
+  if (dc->backgroundMode == OPAQUE) {
+    long long right = x;
+    for (int i = 0; i < length; i++) right += FontGlyph(font, bytes[i]).advance;
+    long long bottom = (long long)y + FontCellHeight(font);
+    DWORD background = PixelOf(b, dc->background);
+    for (long long row = y < 0 ? 0 : y; row < bottom && row < b.height; row++)
+      for (long long column = x < 0 ? 0 : x; column < right && column < b.width; column++)
+        PutPixel(b, (int)column, (int)row, background);
+  }
+  DWORD ink = PixelOf(b, dc->text);
+  long long pen = x;
+  long long baseline = (long long)y + FontAscent(font);
+  for (int i = 0; i < length; i++) {
+    Glyph g = FontGlyph(font, bytes[i]);
+    for (int gy = 0; gy < g.height; gy++) {
+      long long row = baseline - g.top + gy;
+      if (row < 0 || row >= b.height) continue;
+      for (int gx = 0; gx < g.width; gx++) {
+        long long column = pen + g.left + gx;
+        if (column < 0 || column >= b.width) continue;
+        if (g.coverage[(size_t)gy * g.width + gx] >= 128) PutPixel(b, (int)column, (int)row, ink);
+      }
+    }
+    pen += g.advance;
+  }
+  return TRUE;
+}

@@ -1,0 +1,226 @@
+#include "video_fixture.h"
+
+namespace {
+
+const char* const Aborted = "\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0 \xEF\xF0\xE5\xF0\xE2\xE0\xED\xE0\n\xCE\xF8\xE8\xE1\xEA\xE0 \xE2 ";
+
+std::vector<std::string> BoxTexts() {
+  std::vector<std::string> texts;
+  for (const MessageBoxRecord& box : TestMessageBoxes()) {
+    EXPECT_EQ(box.caption, "Brevok");
+    texts.push_back(box.text);
+  }
+  return texts;
+}
+
+TEST_F(VideoTest, SetUpMakesTheMainSurfacesAtSixteenBits) {
+  ASSERT_TRUE(InitDirectDraw(NULL, 16));
+  EXPECT_NE(pDirectDraw, nullptr);
+  EXPECT_NE(pPrimary, nullptr);
+  EXPECT_NE(pBackBuffer, nullptr);
+  EXPECT_NE(pScreen, nullptr);
+  EXPECT_NE(pProbe, nullptr);
+  EXPECT_EQ(pPalette, nullptr);
+  EXPECT_EQ(ScreenBits, 16);
+  EXPECT_EQ(ColorKey, 0xF81Fu);
+  int w, h, bits;
+  TestDisplayMode(&w, &h, &bits);
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(h, 600);
+  EXPECT_EQ(bits, 16);
+  for (const PALETTEENTRY& e : PaletteEntries) EXPECT_EQ(e.peRed | e.peGreen | e.peBlue | e.peFlags, 0);
+  EXPECT_TRUE(TestMessageBoxes().empty());
+}
+
+TEST_F(VideoTest, UnsupportedDepthsFallBackToSixteen) {
+  for (int depth : {24, 0, 15}) {
+    ASSERT_TRUE(InitDirectDraw(NULL, depth));
+    EXPECT_EQ(ScreenBits, 16);
+    EXPECT_EQ(ColorKey, 0xF81Fu);
+    ReleaseDirectDraw();
+  }
+  ASSERT_TRUE(InitDirectDraw(NULL, 32));
+  EXPECT_EQ(ColorKey, 0xFF00FFu);
+}
+
+TEST_F(VideoTest, EightBitsLoadsThePaletteAndAttachesIt) {
+  WritePalette();
+  ASSERT_TRUE(InitDirectDraw(NULL, 8));
+  EXPECT_EQ(ColorKey, 0xFEu);
+  ASSERT_NE(pPalette, nullptr);
+  EXPECT_EQ(pPrimary->palette, pPalette);
+  EXPECT_EQ(PaletteEntries[10].peRed, 10);
+  EXPECT_EQ(PaletteEntries[10].peGreen, 245);
+  EXPECT_EQ(PaletteEntries[10].peBlue, 5);
+  EXPECT_EQ(PaletteEntries[254].peGreen, 0);
+  EXPECT_EQ(PaletteEntries[10].peFlags, 0);
+}
+
+struct SetUpFailure {
+  const char* call;
+  int skip;
+  int depth;
+  const char* step;
+};
+
+class SetUpFailures : public VideoTest, public ::testing::WithParamInterface<SetUpFailure> {};
+
+// Each failing step is named through FatalError, and what was made is released.
+TEST_P(SetUpFailures, AreNamedAndReleased) {
+  const SetUpFailure& f = GetParam();
+  if (f.depth == 8) WritePalette();
+  TestFailCall(f.call, DDERR_GENERIC, f.skip);
+  EXPECT_FALSE(InitDirectDraw(NULL, f.depth));
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{std::string(Aborted) + f.step});
+  EXPECT_EQ(pDirectDraw, nullptr);
+  EXPECT_EQ(pPrimary, nullptr);
+  EXPECT_EQ(pScreen, nullptr);
+  EXPECT_EQ(pProbe, nullptr);
+  EXPECT_EQ(pPalette, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SetUpFailures,
+                         ::testing::Values(SetUpFailure{"DirectDrawCreateEx", 0, 16, "DirectDrawCreate"},
+                                           SetUpFailure{"SetCooperativeLevel", 0, 16, "SetCooperativeLevel"},
+                                           SetUpFailure{"SetDisplayMode", 0, 16, "SetDisplayMode"},
+                                           SetUpFailure{"CreateSurface", 0, 16, "CreateMainSurfaces"},
+                                           SetUpFailure{"GetAttachedSurface", 0, 16, "CreateMainSurfaces"},
+                                           SetUpFailure{"CreateSurface", 1, 16, "CreateMainSurfaces"},
+                                           SetUpFailure{"CreateSurface", 2, 16, "CreateMainSurfaces"},
+                                           SetUpFailure{"CreatePalette", 0, 8, "CreateDirectDrawPalette"}),
+                         [](const ::testing::TestParamInfo<SetUpFailure>& info) {
+                           return std::string(info.param.call) + std::to_string(info.param.skip);
+                         });
+
+TEST_F(VideoTest, EightBitsWithoutThePaletteFileFailsAfterTheSurfaces) {
+  TestRecordCalls();
+  EXPECT_FALSE(InitDirectDraw(NULL, 8));
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{std::string(Aborted) + "CreateDirectDrawPalette"});
+  EXPECT_EQ(TestCallsAmong({"SetDisplayMode", "CreateSurface", "GetAttachedSurface", "CreatePalette"}),
+            (std::vector<std::string>{"SetDisplayMode", "CreateSurface", "GetAttachedSurface", "CreateSurface",
+                                      "CreateSurface"}));
+}
+
+TEST_F(VideoTest, ModeRefusedLeavesDepthAndKeySet) {
+  TestFailCall("SetDisplayMode", DDERR_UNSUPPORTED);
+  EXPECT_FALSE(InitDirectDraw(NULL, 32));
+  EXPECT_EQ(ScreenBits, 32);
+  EXPECT_EQ(ColorKey, 0xFF00FFu);
+}
+
+TEST_F(VideoTest, MemoryPolicies) {
+  ASSERT_TRUE(InitDirectDraw(NULL, 16));
+  DDSURFACEDESC2 d;
+  auto caps = [&](IDirectDrawSurface7* s) {
+    memset(&d, 0, sizeof d);
+    d.dwSize = sizeof d;
+    EXPECT_EQ(s->GetSurfaceDesc(&d), DD_OK);
+    return d.ddsCaps.dwCaps & (DDSCAPS_VIDEOMEMORY | DDSCAPS_SYSTEMMEMORY);
+  };
+  EXPECT_EQ(caps(pScreen), (DWORD)DDSCAPS_VIDEOMEMORY);
+  TestSetVideoMemory(TestVideoMemoryUsed());  // no room left
+  SurfaceMemory = 3;
+  IDirectDrawSurface7* fallback = CreateOffscreenSurface(32, 32);
+  ASSERT_NE(fallback, nullptr);
+  EXPECT_EQ(caps(fallback), (DWORD)DDSCAPS_SYSTEMMEMORY);
+  SurfaceMemory = 2;
+  EXPECT_EQ(CreateOffscreenSurface(32, 32), nullptr);
+  SurfaceMemory = 1;
+  IDirectDrawSurface7* system = CreateOffscreenSurface(32, 32);
+  ASSERT_NE(system, nullptr);
+  EXPECT_EQ(caps(system), (DWORD)DDSCAPS_SYSTEMMEMORY);
+  for (int policy : {0, 4, -1}) {
+    SurfaceMemory = policy;
+    EXPECT_EQ(CreateOffscreenSurface(32, 32), nullptr);
+  }
+  fallback->Release();
+  system->Release();
+}
+
+TEST_F(VideoTest, PolicyTwoWithoutVideoMemoryCannotMakeTheScreen) {
+  SurfaceMemory = 2;
+  TestSetVideoMemory(100000);
+  EXPECT_FALSE(InitDirectDraw(NULL, 16));
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{std::string(Aborted) + "CreateMainSurfaces"});
+}
+
+TEST_F(VideoTest, PolicyThreeWithoutVideoMemoryFallsBack) {
+  TestSetVideoMemory(100000);
+  EXPECT_TRUE(InitDirectDraw(NULL, 16));
+  EXPECT_TRUE(TestMessageBoxes().empty());
+}
+
+TEST_F(VideoTest, RestoreSurfaces) {
+  EXPECT_FALSE(RestoreSurfaces());  // no primary yet
+  StartDisplay(16);
+  TestLoseSurface(pScreen);
+  EXPECT_TRUE(RestoreSurfaces());  // the primary is fine: nothing is looked at
+  EXPECT_EQ(pScreen->IsLost(), DDERR_SURFACELOST);
+  TestLoseSurface(pPrimary);
+  EXPECT_TRUE(RestoreSurfaces());
+  EXPECT_EQ(pPrimary->IsLost(), DD_OK);
+  EXPECT_EQ(pScreen->IsLost(), DD_OK);
+}
+
+TEST_F(VideoTest, LockSurfaceRestoresALostSurface) {
+  StartDisplay(16);
+  TestLoseSurface(pScreen);
+  void* pixels = LockSurface(pScreen);
+  EXPECT_NE(pixels, nullptr);
+  UnlockSurface(pScreen);
+}
+
+TEST_F(VideoTest, LockSurfaceGivesUpOnASurfaceThatStaysLost) {
+  StartDisplay(16);
+  TestLoseSurface(pScreen);
+  TestFailCall("Restore", DDERR_GENERIC);
+  TestRecordCalls();
+  EXPECT_EQ(LockSurface(pScreen), nullptr);
+  size_t restores = TestCallsAmong({"Restore"}).size();
+  EXPECT_GT(restores, 0u);
+  EXPECT_LT(restores, 100u);
+  int pitch = -1, height = -1;
+  EXPECT_FALSE(GetSurfacePitch(pScreen, pitch, height));
+  EXPECT_EQ(pitch, -1);
+  EXPECT_FALSE(ClearSurface(pScreen));
+}
+
+TEST_F(VideoTest, ClearSurfaceZeroesAndPitchIsPadded) {
+  StartDisplay(16);
+  IDirectDrawSurface7* s = CreateOffscreenSurface(3, 5);
+  ASSERT_NE(s, nullptr);
+  FillSurface(s, 0xFFFF);
+  EXPECT_TRUE(ClearSurface(s));
+  EXPECT_EQ(SurfacePixel(s, 2, 4), 0u);
+  int pitch = 0, height = 0;
+  EXPECT_TRUE(GetSurfacePitch(s, pitch, height));
+  EXPECT_GT(pitch, 3 * 2);
+  EXPECT_EQ(height, 5);
+  s->Release();
+}
+
+TEST_F(VideoTest, PresentFrameCopiesOnlyWhileActive) {
+  StartDisplay(16);
+  FillSurface(pScreen, 0x1234);
+  AppActive = 0;
+  PresentFrame();
+  EXPECT_EQ(SurfacePixel(pPrimary, 799, 599), 0u);
+  AppActive = 1;
+  PresentFrame();
+  EXPECT_EQ(SurfacePixel(pPrimary, 799, 599), 0x1234u);
+}
+
+TEST_F(VideoTest, ReleaseTwiceOrBeforeSetUpDoesNothing) {
+  ReleaseDirectDraw();
+  StartDisplay(16);
+  IDirectDrawSurface7* back = pBackBuffer;
+  ReleaseDirectDraw();
+  EXPECT_EQ(pDirectDraw, nullptr);
+  EXPECT_EQ(pPrimary, nullptr);
+  EXPECT_EQ(pScreen, nullptr);
+  EXPECT_EQ(pProbe, nullptr);
+  EXPECT_EQ(pBackBuffer, back);  // neither released nor cleared
+  ReleaseDirectDraw();
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// A rectangle of a surface written as a bitmap file ("screen.bmp"). The headers are written
+// field by field and each row with one write; 16-bit rows are stored in the file format's
+// 5-5-5 layout so that every reader shows their true colours.
+#include <string.h>
+
+#include <vector>
+
+#include "video/video.h"
+
+namespace {
+
+void WriteWord(HANDLE file, WORD value) {
+  BYTE bytes[2] = {(BYTE)value, (BYTE)(value >> 8)};
+  WriteFileBytes(file, bytes, 2);
+}
+
+void WriteDword(HANDLE file, DWORD value) {
+  BYTE bytes[4] = {(BYTE)value, (BYTE)(value >> 8), (BYTE)(value >> 16), (BYTE)(value >> 24)};
+  WriteFileBytes(file, bytes, 4);
+}
+
+void Convert565To555(const BYTE* from, BYTE* to, int pixels) {
+  for (int i = 0; i < pixels; i++) {
+    WORD p = (WORD)(from[2 * i] | from[2 * i + 1] << 8);
+    WORD q = (WORD)((p >> 11) << 10 | ((p >> 6) & 31) << 5 | (p & 31));
+    to[2 * i] = (BYTE)q;
+    to[2 * i + 1] = (BYTE)(q >> 8);
+  }
+}
+
+// Cuts the rectangle to the surface; false when nothing of it lies there.
+bool ClipToSurface(IDirectDrawSurface7* surface, int& x, int& y, int& width, int& height) {
+  DDSURFACEDESC2 desc;
+  memset(&desc, 0, sizeof desc);
+  desc.dwSize = sizeof desc;
+  if (surface == NULL || surface->GetSurfaceDesc(&desc) != 0) return false;
+  long long left = x > 0 ? x : 0, top = y > 0 ? y : 0;
+  long long right = (long long)x + width, bottom = (long long)y + height;
+  if (right > (long long)desc.dwWidth) right = desc.dwWidth;
+  if (bottom > (long long)desc.dwHeight) bottom = desc.dwHeight;
+  if (right <= left || bottom <= top) return false;
+  x = (int)left, y = (int)top, width = (int)(right - left), height = (int)(bottom - top);
+  return true;
+}
+
+}  // namespace
+
+// Only the part of the rectangle that lies on the surface is written (the headers describe
+// that part; an empty part gives a file of headers only). x counts pixels. When the surface
+// cannot be locked, the rows are written as zeros so the file keeps the size it declares.
+bool SaveScreenBitmap(int x, int y, int width, int height, IDirectDrawSurface7* surface, const char* fileName) {
+  int bytesPerPixel = ScreenBits == 8 ? 1 : ScreenBits == 16 ? 2 : 4;
+  if (!ClipToSurface(surface, x, y, width, height)) width = height = 0;
+  DWORD rowBytes = ((DWORD)width * bytesPerPixel + 3) & ~3u;
+  HANDLE file = CreateFileForWrite(fileName);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD offBits = ScreenBits == 8 ? 1078 : 54;
+  WriteWord(file, 0x4D42);  // "BM"
+  WriteDword(file, offBits + rowBytes * (DWORD)height);
+  WriteWord(file, 0);
+  WriteWord(file, 0);
+  WriteDword(file, offBits);
+  WriteDword(file, 40);
+  WriteDword(file, (DWORD)width);
+  WriteDword(file, (DWORD)height);
+  WriteWord(file, 1);
+  WriteWord(file, ScreenBits);
+  WriteDword(file, 0);
+  WriteDword(file, rowBytes * (DWORD)height);
+  WriteDword(file, 0);
+  WriteDword(file, 0);
+  WriteDword(file, 0);
+  WriteDword(file, 0);
+  if (ScreenBits == 8)
+    for (int i = 0; i < 256; i++) {
+      WriteFileBytes(file, &PaletteEntries[i].peBlue, 1);
+      WriteFileBytes(file, &PaletteEntries[i].peGreen, 1);
+      WriteFileBytes(file, &PaletteEntries[i].peRed, 1);
+      WriteFileBytes(file, &PaletteEntries[i].peFlags, 1);
+    }
+  if (height > 0) {
+    int pitch = 0, rows = 0;
+    BYTE* pixels = NULL;
+    if (GetSurfacePitch(surface, pitch, rows)) pixels = static_cast<BYTE*>(LockSurface(surface));
+    std::vector<BYTE> row(rowBytes, 0);
+    for (int r = y + height - 1; r >= y; r--) {
+      if (pixels != NULL) {
+        const BYTE* from = pixels + (size_t)r * pitch + (size_t)x * bytesPerPixel;
+        if (ScreenBits == 16)
+          Convert565To555(from, row.data(), width);
+        else
+          memcpy(row.data(), from, (size_t)width * bytesPerPixel);
+      }
+      WriteFileBytes(file, row.data(), rowBytes);
+    }
+    if (pixels != NULL) UnlockSurface(surface);
+  }
+  CloseFile(file);
+  return true;
+}

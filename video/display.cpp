@@ -1,0 +1,127 @@
+// The display: device, exclusive full-screen mode, the main surfaces, the 8-bit palette,
+// restoring lost surfaces, presenting the frame, and the release of it all.
+#include <string.h>
+
+#include "app/app.h"
+#include "video/video.h"
+
+IDirectDraw7* pDirectDraw = NULL;
+IDirectDrawSurface7* pPrimary = NULL;
+IDirectDrawSurface7* pBackBuffer = NULL;
+IDirectDrawSurface7* pScreen = NULL;
+IDirectDrawSurface7* pProbe = NULL;
+IDirectDrawPalette* pPalette = NULL;
+PALETTEENTRY PaletteEntries[256];
+DWORD ColorKey = 0;
+
+bool InitDirectDraw(HWND window, int depth) {
+  pPrimary = NULL;
+  pBackBuffer = NULL;
+  pScreen = NULL;
+  pPalette = NULL;
+  if (DirectDrawCreateEx(NULL, (void**)&pDirectDraw, IID_IDirectDraw7, NULL) != 0) {
+    FatalError(window, "DirectDrawCreate");
+    return false;
+  }
+  if (pDirectDraw->SetCooperativeLevel(window, DDSCL_FULLSCREEN | DDSCL_EXCLUSIVE) != 0) {
+    FatalError(window, "SetCooperativeLevel");
+    return false;
+  }
+  if (depth != 8 && depth != 16 && depth != 32) depth = 16;
+  ScreenBits = (WORD)depth;
+  ColorKey = depth == 8 ? 0xFE : depth == 16 ? 0xF81F : 0xFF00FF;
+  if (pDirectDraw->SetDisplayMode(ScreenWidth, ScreenHeight, ScreenBits, 0, 0) != 0) {
+    FatalError(window, "SetDisplayMode");
+    return false;
+  }
+  if (!CreateMainSurfaces()) {
+    FatalError(window, "CreateMainSurfaces");
+    return false;
+  }
+  if (ScreenBits != 8) return true;
+  pPalette = CreateDirectDrawPalette(pDirectDraw, "data\\palette.bmp");
+  if (pPalette == NULL) {
+    FatalError(window, "CreateDirectDrawPalette");
+    return false;
+  }
+  pPrimary->SetPalette(pPalette);
+  return true;
+}
+
+bool CreateMainSurfaces() {
+  DDSURFACEDESC2 desc;
+  memset(&desc, 0, sizeof desc);
+  desc.dwSize = sizeof desc;
+  desc.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
+  desc.dwBackBufferCount = 1;
+  desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
+  if (pDirectDraw->CreateSurface(&desc, &pPrimary, NULL) != 0) return false;
+  DDSCAPS2 caps;
+  memset(&caps, 0, sizeof caps);
+  caps.dwCaps = DDSCAPS_BACKBUFFER;
+  if (pPrimary->GetAttachedSurface(&caps, &pBackBuffer) != 0) return false;
+  pScreen = CreateOffscreenSurface(ScreenWidth, ScreenHeight);
+  if (pScreen == NULL) return false;
+  pProbe = CreateOffscreenSurface(16, 16);
+  if (pProbe == NULL) return false;
+  return true;
+}
+
+// A file shorter than its colour table leaves the missing entries black.
+IDirectDrawPalette* CreateDirectDrawPalette(IDirectDraw7* device, const char* fileName) {
+  if (pPalette != NULL) {
+    pPalette->Release();
+    pPalette = NULL;
+  }
+  HANDLE file = OpenFileForRead(fileName);
+  if (file == INVALID_HANDLE_VALUE) return NULL;
+  BYTE table[1024];
+  memset(table, 0, sizeof table);
+  SeekFileFromStart(file, 54);
+  ReadFileBytes(file, table, sizeof table);
+  CloseFile(file);
+  for (int i = 0; i < 256; i++) {
+    PaletteEntries[i].peRed = table[4 * i + 2];
+    PaletteEntries[i].peGreen = table[4 * i + 1];
+    PaletteEntries[i].peBlue = table[4 * i];
+  }
+  IDirectDrawPalette* palette = NULL;
+  if (device->CreatePalette(DDPCAPS_8BIT | DDPCAPS_ALLOW256, PaletteEntries, &palette, NULL) != 0) return NULL;
+  return palette;
+}
+
+bool RestoreSurfaces() {
+  if (pPrimary == NULL) return false;
+  if (pPrimary->IsLost() == 0) return true;
+  pPrimary->Restore();
+  if (pScreen != NULL && pScreen->IsLost() != 0) pScreen->Restore();
+  return true;
+}
+
+void PresentFrame() {
+  if (!AppActive || pPrimary == NULL || pScreen == NULL) return;
+  RECT whole = {0, 0, ScreenWidth, ScreenHeight};
+  pPrimary->BltFast(0, 0, pScreen, &whole, DDBLTFAST_WAIT);
+}
+
+void ReleaseDirectDraw() {
+  if (pDirectDraw == NULL) return;
+  if (pPrimary != NULL) {
+    pPrimary->Release();
+    pPrimary = NULL;
+  }
+  if (pScreen != NULL) {
+    pScreen->Release();
+    pScreen = NULL;
+  }
+  if (pPalette != NULL) {
+    pPalette->Release();
+    pPalette = NULL;
+  }
+  if (pProbe != NULL) {
+    pProbe->Release();
+    pProbe = NULL;
+  }
+  pDirectDraw->Release();
+  pDirectDraw = NULL;
+}
