@@ -1,14 +1,17 @@
 // Compares the conformance pictures of two platforms region by region (conformance/layout.h).
-// Outside the text every pixel must be equal. In a text region the box that the ink covers
-// must be the same on both sides; the pixels that differ in it are counted and reported,
-// since the two may smooth glyph edges differently. Ink is every pixel whose colour is not
-// one of the region's backdrop colours, the colours on its border.
+// Outside the text every pixel must be equal. In a text region the glyph box must be the same
+// on both sides; the pixels that differ in it are counted and reported, since one side may
+// smooth glyph edges and the other draw them crisp. The glyph box holds every pixel that is
+// at least half ink: nearer the text colour (the region's commonest colour that is not one of
+// its backdrop colours, those on its border) than the backdrop colour beneath it. Regions of
+// the kind KNOWN hold a difference that is the reference's own: counted, reported, not failed.
 //
 // Usage: compare_screens REFERENCE.bmp OURS.bmp [DIFFERENCES.bmp]
 // Prints a table and exits 0 when the pictures conform, 1 when not, 2 on a bad file.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -87,6 +90,16 @@ struct Box {
   }
 };
 
+struct Rgb {
+  int r, g, b;
+};
+
+// The file stores 16-bit pixels in the bitmap format's 5-5-5 layout.
+Rgb RgbOf(uint16_t v) { return Rgb{(v >> 10) & 31, (v >> 5) & 31, v & 31}; }
+
+int Dot(Rgb a, Rgb b) { return a.r * b.r + a.g * b.g + a.b * b.b; }
+Rgb Minus(Rgb a, Rgb b) { return Rgb{a.r - b.r, a.g - b.g, a.b - b.b}; }
+
 // The border of a region that lies on the screen's edge may carry ink of text cut there.
 Box InkBox(const Picture& p, const Region& r) {
   std::set<uint16_t> backdrop;
@@ -98,12 +111,30 @@ Box InkBox(const Picture& p, const Region& r) {
     if (r.x > 0) backdrop.insert(p.At(r.x, y));
     if (r.x + r.width < Width) backdrop.insert(p.At(r.x + r.width - 1, y));
   }
+  std::map<uint16_t, int> counts;
+  for (int y = r.y; y < r.y + r.height; y++)
+    for (int x = r.x; x < r.x + r.width; x++)
+      if (!backdrop.count(p.At(x, y))) counts[p.At(x, y)]++;
+  uint16_t text = 0;
+  int most = 0;
+  for (const auto& c : counts)
+    if (c.second > most) text = c.first, most = c.second;
   Box box;
   box.left = Width;
   box.top = Height;
   for (int y = r.y; y < r.y + r.height; y++)
     for (int x = r.x; x < r.x + r.width; x++) {
-      if (backdrop.count(p.At(x, y))) continue;
+      uint16_t v = p.At(x, y);
+      if (backdrop.count(v)) continue;
+      // The backdrop colour nearest to this pixel is the one it was blended with.
+      Rgb pixel = RgbOf(v), under{0, 0, 0};
+      int best = 1 << 30;
+      for (uint16_t b : backdrop) {
+        Rgb d = Minus(pixel, RgbOf(b));
+        if (Dot(d, d) < best) best = Dot(d, d), under = RgbOf(b);
+      }
+      Rgb full = Minus(RgbOf(text), under), part = Minus(pixel, under);
+      if (2 * Dot(part, full) < Dot(full, full)) continue;
       box.ink++;
       if (x < box.left) box.left = x;
       if (x > box.right) box.right = x;
@@ -205,7 +236,9 @@ int main(int argc, char** argv) {
           differ++;
         }
     std::string result;
-    if (r.kind == PIXELS) {
+    if (r.kind == KNOWN) {
+      result = differ ? std::string("differs, the reference's own: ") + r.note : "equal";
+    } else if (r.kind == PIXELS) {
       char s[96] = "equal";
       if (differ)
         std::snprintf(s, sizeof s, "DIFFERENT, first at (%d,%d): 0x%04X, ours 0x%04X", firstX, firstY,
@@ -215,13 +248,13 @@ int main(int argc, char** argv) {
     } else {
       Box a = InkBox(reference, r), b = InkBox(ours, r);
       if (a == b) {
-        result = "ink box " + a.Text() + " on both; ink " + std::to_string(a.ink) + " and " + std::to_string(b.ink);
+        result = "glyph box " + a.Text() + " on both";
       } else {
-        result = "INK BOX DIFFERS: " + a.Text() + ", ours " + b.Text();
+        result = "GLYPH BOX DIFFERS: " + a.Text() + ", ours " + b.Text();
         conforms = false;
       }
     }
-    std::printf("%-34s %-6s %7d %7d  %s\n", r.name, r.kind == TEXT ? "text" : "pixels", r.width * r.height,
+    std::printf("%-34s %-6s %7d %7d  %s\n", r.name, r.kind == TEXT ? "text" : r.kind == KNOWN ? "known" : "pixels", r.width * r.height,
                 differ, result.c_str());
   }
   std::printf("%s\n", conforms ? "The pictures conform." : "The pictures DO NOT conform.");

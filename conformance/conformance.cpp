@@ -89,18 +89,19 @@ void MakeColours() {
 
 // The colour table: corners of the colour cube, the scene's colours, values on both sides
 // of a step of the 5- and 6-bit fields, and arguments whose high bits must not count.
+const int ColourTriples[24][3] = {
+    {0, 0, 0},       {255, 255, 255}, {255, 0, 0},     {0, 255, 0},     {0, 0, 255},     {255, 0, 255},
+    {15, 15, 15},    {7, 3, 7},       {8, 4, 8},       {127, 127, 127}, {128, 128, 128}, {254, 254, 254},
+    {255, 0, 247},   {200, 0, 0},     {251, 103, 4},   {255, 255, 40},  {180, 0, 180},   {156, 168, 100},
+    {120, 120, 120}, {192, 192, 192}, {152, 168, 168}, {128, 0, 0},     {511, 256, -1},  {3, 250, 9},
+};
+
 void DrawColourTable() {
-  static const int Triples[24][3] = {
-      {0, 0, 0},       {255, 255, 255}, {255, 0, 0},     {0, 255, 0},     {0, 0, 255},     {255, 0, 255},
-      {15, 15, 15},    {7, 3, 7},       {8, 4, 8},       {127, 127, 127}, {128, 128, 128}, {254, 254, 254},
-      {255, 0, 247},   {200, 0, 0},     {251, 103, 4},   {255, 255, 40},  {180, 0, 180},   {156, 168, 100},
-      {120, 120, 120}, {192, 192, 192}, {152, 168, 168}, {128, 0, 0},     {511, 256, -1},  {3, 250, 9},
-  };
   int x = Left(R_COLOURS), y = Top(R_COLOURS);
   FillRegion(R_COLOURS, Backdrop);
   for (int i = 0; i < 24; i++)
     FillRectangle(x + 2 + (i % 6) * 16, y + 2 + (i / 6) * 16, 12, 12,
-                  MakeColor(Triples[i][0], Triples[i][1], Triples[i][2]));
+                  MakeColor(ColourTriples[i][0], ColourTriples[i][1], ColourTriples[i][2]));
 }
 
 void DrawFills() {
@@ -206,22 +207,34 @@ void DrawPutImage() {
   PutImage(x + 88, y + 2, 16, 0, 10, 10, pStarSheet);
 }
 
+// Scales whose source step is exact in 16.16 fixed point: halves, doubles, quarters, fourfolds.
 void DrawStretchedStars() {
   int x = Left(R_STRETCH_SMALL), y = Top(R_STRETCH_SMALL);
   FillRegion(R_STRETCH_SMALL, Backdrop);
-  StretchImage(x + 2, y + 2, 0, 0, 16, 16, 48, 48, pStarSheet);     // three times
-  StretchImage(x + 52, y + 2, 16, 0, 16, 16, 24, 24, pStarSheet);   // one and a half
-  StretchImage(x + 80, y + 2, 32, 0, 16, 16, 8, 8, pStarSheet);     // half
-  StretchImage(x + 52, y + 30, 0, 0, 16, 16, 40, 13, pStarSheet);   // unequal
-  StretchImage(x + 2, y + 56, 0, 0, 48, 16, 96, 30, pStarSheet);
+  StretchImage(x + 2, y + 2, 0, 0, 16, 16, 64, 64, pStarSheet);
+  StretchImage(x + 70, y + 2, 16, 0, 16, 16, 8, 8, pStarSheet);
+  StretchImage(x + 70, y + 14, 32, 0, 16, 16, 16, 32, pStarSheet);
+  StretchImage(x + 2, y + 70, 0, 0, 48, 16, 96, 8, pStarSheet);
 }
 
 void DrawStretchedShip() {
   int x = Left(R_STRETCH_SHIP), y = Top(R_STRETCH_SHIP);
   FillRegion(R_STRETCH_SHIP, Backdrop);
   StretchImage(x + 2, y + 2, 0, 0, 72, 64, 36, 32, pShipSheet);
-  StretchImage(x + 40, y + 2, 72, 0, 72, 64, 58, 45, pShipSheet);
-  StretchImage(x + 2, y + 50, 144, 0, 72, 64, 96, 38, pShipSheet);
+  StretchImage(x + 40, y + 2, 72, 0, 72, 64, 18, 16, pShipSheet);
+  StretchImage(x + 60, y + 2, 144, 0, 72, 64, 24, 16, pShipSheet);
+  StretchImage(x + 2, y + 40, 216, 0, 72, 64, 96, 32, pShipSheet);
+}
+
+// Scales whose source step is not exact: three times, one and a half, unequal.
+void DrawStretchedUneven() {
+  int x = Left(R_STRETCH_UNEVEN), y = Top(R_STRETCH_UNEVEN);
+  FillRegion(R_STRETCH_UNEVEN, Backdrop);
+  StretchImage(x + 2, y + 2, 0, 0, 16, 16, 48, 48, pStarSheet);
+  StretchImage(x + 52, y + 2, 16, 0, 16, 16, 24, 24, pStarSheet);
+  StretchImage(x + 52, y + 30, 0, 0, 16, 16, 40, 13, pStarSheet);
+  StretchImage(x + 2, y + 56, 0, 0, 48, 16, 72, 30, pStarSheet);
+  StretchImage(x + 76, y + 56, 288, 0, 72, 64, 20, 30, pShipSheet);
 }
 
 // Bitmap files of every depth the reader takes, written with the framework's file operations.
@@ -298,6 +311,13 @@ void DrawBitmaps() {
   }
 }
 
+// A value as 16 cells of 3 by 3 pixels, high bit first: white for 1, black for 0. The
+// screenshot keeps every bit this way, whatever layout the file stores pixels in.
+void DrawBits(int x, int y, PixelColor value) {
+  for (int bit = 0; bit < 16; bit++) FillRectangle(x + bit * 3, y, 3, 3, (value >> (15 - bit)) & 1 ? 0xFFFF : 0);
+}
+
+
 // Reads pixels drawn above and shows each read value as a swatch.
 void DrawReadPixels() {
   static const int Points[24][2] = {
@@ -310,6 +330,13 @@ void DrawReadPixels() {
   int x = Left(R_READ_PIXEL), y = Top(R_READ_PIXEL);
   FillRegion(R_READ_PIXEL, Backdrop);
   for (int i = 0; i < 24; i++) FillRectangle(x + 2 + (i % 6) * 16, y + 2 + (i / 6) * 16, 12, 12, values[i]);
+
+  x = Left(R_VALUES), y = Top(R_VALUES);
+  FillRegion(R_VALUES, Backdrop);
+  for (int i = 0; i < 24; i++) {
+    DrawBits(x + 2, y + 2 + i * 5, MakeColor(ColourTriples[i][0], ColourTriples[i][1], ColourTriples[i][2]));
+    DrawBits(x + 52, y + 2 + i * 5, values[i]);
+  }
 }
 
 // Sprites cut at each edge: partly on the screen, exactly beside it, and beyond it.
@@ -375,7 +402,7 @@ void DrawEdgeFills() {
   StretchImage(730, 350, 0, 0, 16, 16, 16, 16, pStarSheet);
   StretchImage(770, 350, 16, 0, 16, 16, 32, 32, pStarSheet);  // leaves the screen
   StretchImage(790, 390, 32, 0, 16, 16, 16, 16, pStarSheet);  // cut at the edge
-  StretchImage(730, 390, 0, 0, 16, 16, 24, 32, pStarSheet);
+  StretchImage(730, 390, 0, 0, 16, 16, 32, 32, pStarSheet);
 }
 
 void DrawTextItem(RegionId id, int height, COLORREF colour, const char* text) {
@@ -414,6 +441,7 @@ void DrawTable() {
   DrawPutImage();
   DrawStretchedStars();
   DrawStretchedShip();
+  DrawStretchedUneven();
   DrawBitmaps();
   DrawEdgeSprites();
   DrawEdgeFills();

@@ -3,7 +3,9 @@
 # linked, with icon 101 from the resource script.
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
   app/*.cpp scene/*.cpp video/*.cpp input/*.cpp sound/*.cpp)
-list(FILTER GAME_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
+# The loader calls WinMain from the runtime library, which the linker reads after ours: the
+# entry goes into the program itself.
+list(FILTER GAME_SOURCES EXCLUDE REGEX "/app/main\\.cpp$|/app/win_main\\.cpp$")
 add_library(gamecore STATIC ${GAME_SOURCES})
 target_include_directories(gamecore PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/platform)
 target_link_libraries(gamecore PUBLIC ddraw dxguid dsound dinput gdi32 winmm)
@@ -36,7 +38,7 @@ else()
 endif()
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/app/win_main.cpp)
-  add_executable(game WIN32 windows/game.rc)
+  add_executable(game WIN32 app/win_main.cpp windows/game.rc)
   target_include_directories(game PRIVATE ${CMAKE_BINARY_DIR})
   target_link_libraries(game PRIVATE gamecore)
   add_dependencies(game game_icon game_data)

@@ -36,6 +36,9 @@ wine_session_start() {
   timeout 60 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 &&
     timeout 60 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1 ||
     { echo "wine reg add failed" >&2; return 1; }
+  if [ -n "${WINE_D3D_RENDERER:-}" ]; then
+    timeout 60 wine reg add 'HKCU\Software\Wine\Direct3D' /v renderer /d "$WINE_D3D_RENDERER" /f >/dev/null 2>&1
+  fi
   timeout 60 wineserver -w
 }
 
