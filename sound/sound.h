@@ -5,7 +5,12 @@
 
 #define SOUND_SLOTS 400
 
-extern int SoundCount;  // the slot the next LoadSound fills
+class WaveFile;
+
+extern LPDIRECTSOUND pDirectSound;
+extern LPDIRECTSOUNDBUFFER SoundBuffer[SOUND_SLOTS];  // an empty pointer is an empty slot
+extern WaveFile* pWave;  // the reader of the latest load, its file still mapped
+extern int SoundCount;   // the slot the next LoadSound fills
 
 bool InitDirectSound(HWND window);
 bool LoadSoundToSlot(int& slot, const char* path);

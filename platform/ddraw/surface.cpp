@@ -17,7 +17,10 @@ struct LiveObjects {
   std::vector<IDirectDrawSurface7*> surfaces;
   std::vector<IDirectDrawPalette*> palettes;
   ~LiveObjects() {
-    while (!surfaces.empty()) DeleteSurface(surfaces.back());
+    // A back buffer goes with its primary, so primaries and plain surfaces go first.
+    for (bool backBuffers : {false, true})
+      for (size_t i = surfaces.size(); i-- > 0;)
+        if (i < surfaces.size() && surfaces[i]->isBackBuffer == backBuffers) DeleteSurface(surfaces[i]);
     for (IDirectDrawPalette* p : palettes) delete p;
     palettes.clear();
   }

@@ -9,7 +9,9 @@
 namespace {
 
 const DWORD ContextMagic = 0x44435458;
-std::vector<DeviceContext*> LiveContexts;
+
+// Surfaces reclaimed at process end give back their contexts: the list outlives them all.
+std::vector<DeviceContext*>& LiveContexts = *new std::vector<DeviceContext*>();
 
 }  // namespace
 

@@ -35,6 +35,7 @@ namespace {
 struct FontCache {
   FT_Library library = NULL;
   bool tried = false;
+  bool fontconfigUsed = false;
   std::map<std::string, std::string> files;    // face request -> file ("" when none)
   std::map<std::string, SizedFace*> faces;     // file and height -> sized face
   std::vector<Font*> fonts;                    // live fonts made by CreateFontA
@@ -45,6 +46,7 @@ struct FontCache {
       delete entry.second;
     }
     if (library) FT_Done_FreeType(library);
+    if (fontconfigUsed) FcFini();  // so that a leak checker sees only real leaks
   }
 };
 FontCache Cache;
@@ -74,6 +76,7 @@ std::string FindFile(const std::string& family, int weight, bool italic) {
   if (known != Cache.files.end()) return known->second;
   std::string file;
   if (FcInit()) {
+    Cache.fontconfigUsed = true;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     int fcWeight = weight >= FW_BOLD ? FC_WEIGHT_BOLD : weight >= FW_SEMIBOLD ? FC_WEIGHT_DEMIBOLD : FC_WEIGHT_REGULAR;

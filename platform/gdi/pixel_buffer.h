@@ -28,3 +28,22 @@ DWORD PixelFromRgb(const PixelBuffer& buffer, BYTE red, BYTE green, BYTE blue);
 void RgbFromPixel(const PixelBuffer& buffer, DWORD pixel, BYTE* red, BYTE* green, BYTE* blue);
 // The palette index nearest to a colour (squared distance; the first of equals wins).
 BYTE NearestPaletteIndex(const PALETTEENTRY* palette, BYTE red, BYTE green, BYTE blue);
+
+// One pixel of a buffer, as its format stores it (no bounds check: callers clip).
+inline DWORD LoadPixel(const PixelBuffer& b, int x, int y) {
+  const BYTE* row = b.pixels + (size_t)y * b.pitch;
+  switch (b.bits) {
+    case 8: return row[x];
+    case 16: return reinterpret_cast<const WORD*>(row)[x];
+    default: return reinterpret_cast<const DWORD*>(row)[x];
+  }
+}
+
+inline void StorePixel(const PixelBuffer& b, int x, int y, DWORD value) {
+  BYTE* row = b.pixels + (size_t)y * b.pitch;
+  switch (b.bits) {
+    case 8: row[x] = (BYTE)value; break;
+    case 16: reinterpret_cast<WORD*>(row)[x] = (WORD)value; break;
+    default: reinterpret_cast<DWORD*>(row)[x] = value; break;
+  }
+}

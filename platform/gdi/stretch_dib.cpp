@@ -1,9 +1,7 @@
 // Bitmap transfer into a context's buffer: every bitmap pixel converted to the buffer's
 // format (8-bit ones through the bitmap's own colour table), scaled to the destination by
 // the nearest pixel and clipped to the buffer.
-#include <string.h>
 
-#include <vector>
 
 #include "gdi/device_context.h"
 
@@ -63,15 +61,6 @@ DWORD SourcePixel(const SourceImage& s, const BYTE* row, int x, const DWORD* map
   }
 }
 
-void WritePixel(const PixelBuffer& b, int x, int y, DWORD value) {
-  BYTE* p = b.pixels + (size_t)y * b.pitch;
-  switch (b.bits) {
-    case 8: p[x] = (BYTE)value; break;
-    case 16: reinterpret_cast<WORD*>(p)[x] = (WORD)value; break;
-    default: reinterpret_cast<DWORD*>(p)[x] = value; break;
-  }
-}
-
 }  // namespace
 
 int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
@@ -111,7 +100,7 @@ int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeigh
       if (x < 0 || x >= b.width) continue;
       long long sx = (long long)xSrc + (long long)dx * srcWidth / destWidth;
       if (sx < 0 || sx >= s.width) continue;
-      WritePixel(b, (int)x, (int)y, SourcePixel(s, row, (int)sx, map, convert));
+      StorePixel(b, (int)x, (int)y, SourcePixel(s, row, (int)sx, map, convert));
     }
   }
   return srcHeight;

@@ -6,15 +6,6 @@
 
 namespace {
 
-void PutPixel(const PixelBuffer& b, int x, int y, DWORD value) {
-  BYTE* p = b.pixels + (size_t)y * b.pitch;
-  switch (b.bits) {
-    case 8: p[x] = (BYTE)value; break;
-    case 16: reinterpret_cast<WORD*>(p)[x] = (WORD)value; break;
-    default: reinterpret_cast<DWORD*>(p)[x] = value; break;
-  }
-}
-
 DWORD PixelOf(const PixelBuffer& b, COLORREF c) { return PixelFromRgb(b, GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 }  // namespace
@@ -32,7 +23,7 @@ BOOL TextOutA(HDC handle, int x, int y, LPCSTR text, int length) {
     DWORD background = PixelOf(b, dc->background);
     for (long long row = y < 0 ? 0 : y; row < bottom && row < b.height; row++)
       for (long long column = x < 0 ? 0 : x; column < right && column < b.width; column++)
-        PutPixel(b, (int)column, (int)row, background);
+        StorePixel(b, (int)column, (int)row, background);
   }
   DWORD ink = PixelOf(b, dc->text);
   long long pen = x;
@@ -45,7 +36,7 @@ BOOL TextOutA(HDC handle, int x, int y, LPCSTR text, int length) {
       for (int gx = 0; gx < g.width; gx++) {
         long long column = pen + g.left + gx;
         if (column < 0 || column >= b.width) continue;
-        if (g.coverage[(size_t)gy * g.width + gx] >= 128) PutPixel(b, (int)column, (int)row, ink);
+        if (g.coverage[(size_t)gy * g.width + gx] >= 128) StorePixel(b, (int)column, (int)row, ink);
       }
     }
     pen += g.advance;

@@ -17,10 +17,19 @@ struct TargetFormat {
 };
 
 // One source row as 32-bit window pixels.
-void ConvertRow(const PixelBuffer& screen, int y, const TargetFormat& f, const Uint32* paletteMap, Uint32* out) {
+void ConvertRow(const PixelBuffer& screen, int y, const TargetFormat& f, const Uint32* paletteMap,
+                Uint32* __restrict out) {
   const BYTE* row = screen.pixels + (size_t)y * screen.pitch;
   int w = screen.width;
-  if (screen.bits == 16) {
+  if (screen.bits == 16 && f.rShift == 16 && f.gShift == 8 && f.bShift == 0) {
+    // The usual window format: constant shifts let the loop vectorise.
+    const Uint16* s = reinterpret_cast<const Uint16*>(row);
+    for (int x = 0; x < w; x++) {
+      Uint32 p = s[x];
+      Uint32 r = p >> 11, g = (p >> 5) & 63, b = p & 31;
+      out[x] = ((r << 3) | (r >> 2)) << 16 | ((g << 2) | (g >> 4)) << 8 | ((b << 3) | (b >> 2));
+    }
+  } else if (screen.bits == 16) {
     const Uint16* s = reinterpret_cast<const Uint16*>(row);
     for (int x = 0; x < w; x++) {
       Uint32 p = s[x];
@@ -49,6 +58,8 @@ void ClearRow(Uint32* row, int from, int to) {
 
 void SdlShowScreen(HWND window, int width, int height) {
   SdlSetScreenSize(window, width, height);
+  // The window's own framebuffer: one backed by a renderer texture presents slowly.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Window* w = SdlWindowOf(window)) SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
@@ -56,8 +67,12 @@ void SdlPresentScreen(HWND window, const PixelBuffer& screen) {
   SDL_Window* w = SdlWindowOf(window);
   if (w == NULL || screen.pixels == NULL) return;
   SDL_Surface* target = SDL_GetWindowSurface(w);
-  if (target == NULL || target->format->BytesPerPixel != 4 || target->format->Rloss != 0) return;
-  TargetFormat f{target->format->Rshift, target->format->Gshift, target->format->Bshift};
+  if (target == NULL) return;
+  // Other window formats than 8 bits a channel in 32 get the picture through a 32-bit image.
+  bool direct = target->format->BytesPerPixel == 4 && target->format->Rloss == 0 &&
+                target->format->Gloss == 0 && target->format->Bloss == 0;
+  TargetFormat f = direct ? TargetFormat{target->format->Rshift, target->format->Gshift, target->format->Bshift}
+                          : TargetFormat{16, 8, 0};
   Uint32 paletteMap[256] = {0};
   if (screen.bits == 8 && screen.palette)
     for (int i = 0; i < 256; i++) {
@@ -67,8 +82,11 @@ void SdlPresentScreen(HWND window, const PixelBuffer& screen) {
   int px, py, pw, ph;
   SdlScreenPlacement(target->w, target->h, screen.width, screen.height, &px, &py, &pw, &ph);
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-  BYTE* base = static_cast<BYTE*>(target->pixels);
-  auto targetRow = [&](int y) { return reinterpret_cast<Uint32*>(base + (size_t)y * target->pitch); };
+  static std::vector<Uint32> image;
+  if (!direct) image.resize((size_t)target->w * target->h);
+  BYTE* base = direct ? static_cast<BYTE*>(target->pixels) : reinterpret_cast<BYTE*>(image.data());
+  int pitch = direct ? target->pitch : target->w * 4;
+  auto targetRow = [&](int y) { return reinterpret_cast<Uint32*>(base + (size_t)y * pitch); };
   for (int y = 0; y < py; y++) ClearRow(targetRow(y), 0, target->w);
   for (int y = py + ph; y < target->h; y++) ClearRow(targetRow(y), 0, target->w);
   if (pw == screen.width && ph == screen.height) {
@@ -94,11 +112,17 @@ void SdlPresentScreen(HWND window, const PixelBuffer& screen) {
       }
       ConvertRow(screen, sy, f, paletteMap, converted.data());
       ClearRow(row, 0, px);
-      for (int x = 0; x < pw; x++) row[px + x] = converted[(size_t)columns[(size_t)x]];
+      const Uint32* from = converted.data();
+      const int* column = columns.data();
+      Uint32* to = row + px;
+      for (int x = 0; x < pw; x++) to[x] = from[column[x]];
       ClearRow(row, px + pw, target->w);
       lastSource = sy;
     }
   }
+  if (!direct)
+    SDL_ConvertPixels(target->w, target->h, SDL_PIXELFORMAT_XRGB8888, image.data(), pitch, target->format->format,
+                      target->pixels, target->pitch);
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   SDL_UpdateWindowSurface(w);
 }

@@ -1,2 +1,20 @@
-// Test seam for the dinput service.
+// Test seam for the joystick service: virtual joysticks that SDL reports and reads like real
+// ones. The machine's own joysticks are left out from the first call on, so that a test sees
+// exactly the joysticks it attached.
 #pragma once
+
+#include "win32/types.h"
+
+// Leaves the machine's joysticks out without attaching any (for tests that want none).
+void TestHideRealJoysticks();
+
+// Attaches a joystick; returns its number for the calls below, or -1 when SDL refuses it.
+// Joysticks are reported in the order they were attached.
+int TestAttachJoystick(int axes = 2, int buttons = 12, int hats = 0, const char* name = "Test joystick");
+// Axis values from -32768 (left, up) to 32767 (right, down); centred at 0. The device sees
+// new values from its next Poll on.
+void TestSetJoystickAxis(int joystick, int axis, int value);
+void TestSetJoystickButton(int joystick, int button, bool down);
+void TestSetJoystickHat(int joystick, int hat, BYTE bits);  // 1 up, 2 right, 4 down, 8 left
+// Unplugs the joystick: an acquired device reports it lost.
+void TestDetachJoystick(int joystick);

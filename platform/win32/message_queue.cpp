@@ -137,6 +137,10 @@ void QueueInputOf(const SdlInput& in) {
     case SDL_INPUT_TEXT: QueueText(in.window, in.text); break;
     case SDL_INPUT_MOUSE_MOVE:
       Cursor = POINT{in.x, in.y};
+      // Moves in a row make one message for the latest position, as on the platform, so a
+      // fast mouse never builds a backlog while messages are taken one per frame.
+      if (!Input.empty() && Input.back().msg.message == WM_MOUSEMOVE && Input.back().msg.hwnd == in.window)
+        Input.pop_back();
       QueueInput(in.window, WM_MOUSEMOVE, ButtonsHeld, MAKELONG(in.x, in.y));
       break;
     case SDL_INPUT_BUTTON_DOWN: QueueButton(in, true); break;

@@ -1,7 +1,7 @@
 # Helpers for running the real program in a virtual X display. Source it from bash:
 #   . tests/e2e/lib.sh
 #   e2e_require_tools || exit 77       # 77: the tools are missing, the test is skipped
-#   e2e_start_display                  # Xvfb 1024x768x24 on a free display; sets DISPLAY
+#   e2e_start_display                  # Xvfb 1024x768x24 on a free display; exports DISPLAY
 #   e2e_start_game BUILD/game WORKDIR  # runs the program there; sets GAME_PID, GAME_LOG
 #   e2e_wait_window game 5             # a mapped window of that name within 5 s; sets GAME_WINDOW
 #   e2e_hold_key Escape 0.15           # presses a key, holds it, releases it
@@ -32,30 +32,24 @@ e2e_cleanup() {
   E2E_XVFB_PID=""
 }
 
-# Starts Xvfb on the first free display from :90 on and waits until it answers.
+# Starts Xvfb on a display it picks itself (so parallel tests never share one) and waits
+# until it is ready; exports DISPLAY.
 e2e_start_display() {
-  local n
   trap e2e_cleanup EXIT
-  for n in $(seq 90 190); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    E2E_XVFB_PID=$!
-    local tries
-    for tries in $(seq 1 50); do
-      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        unset WAYLAND_DISPLAY
-        return 0
-      fi
-      kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$E2E_XVFB_PID" 2>/dev/null
-    wait "$E2E_XVFB_PID" 2>/dev/null
-    E2E_XVFB_PID=""
-  done
-  echo "e2e: no display could be started" >&2
-  return 1
+  local fifo number=""
+  fifo=$(mktemp -u "${TMPDIR:-/tmp}/xvfb-display.XXXXXX")
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  E2E_XVFB_PID=$!
+  # Xvfb writes the display's number once it accepts clients.
+  read -r -t 10 number <"$fifo" || true
+  rm -f "$fifo"
+  if [ -z "$number" ]; then
+    echo "e2e: no display could be started" >&2
+    return 1
+  fi
+  export DISPLAY=":$number"
+  unset WAYLAND_DISPLAY
 }
 
 # Runs the program from a working directory (it reads data\... below it), on the real X

@@ -14,7 +14,8 @@ e2e_start_game "$game" "$workdir"
 if ! e2e_wait_window game 10; then
   echo "FAIL: no mapped window named game"; cat "$GAME_LOG"; exit 1
 fi
-sleep 0.3
+# Let start-up finish (slow under the sanitizers): keys are read only once frames run.
+sleep 1.5
 kill -0 "$GAME_PID" 2>/dev/null || { echo "FAIL: the program ended by itself"; cat "$GAME_LOG"; exit 1; }
 
 e2e_hold_key Escape 0.15

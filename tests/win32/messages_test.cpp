@@ -101,6 +101,20 @@ TEST_F(Messages, MouseMovesInTheLowAndHighWords) {
   EXPECT_EQ(HIWORD(m.lParam), 500);
 }
 
+TEST_F(Messages, MovesInARowBecomeOneMessageForTheLatestPosition) {
+  TestInjectMouseMove(window, 1, 2);
+  TestInjectMouseMove(window, 3, 4);
+  TestInjectButton(window, VK_LBUTTON, true);
+  TestInjectMouseMove(window, 5, 6);
+  TestInjectMouseMove(window, 7, 8);
+  std::vector<MSG> taken = TakeAllMessages();
+  ASSERT_EQ(taken.size(), 3u);
+  EXPECT_EQ(taken[0].lParam, MAKELONG(3, 4));
+  EXPECT_EQ(taken[1].message, (UINT)WM_LBUTTONDOWN);
+  EXPECT_EQ(taken[2].lParam, MAKELONG(7, 8));
+  EXPECT_EQ(taken[2].wParam, (WPARAM)MK_LBUTTON);  // the button held during the move
+}
+
 TEST_F(Messages, EverySecondPressIsADoubleClick) {
   TestInjectButton(window, VK_LBUTTON, true, 1);
   TestInjectButton(window, VK_LBUTTON, false, 1);

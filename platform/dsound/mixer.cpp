@@ -1,0 +1,191 @@
+#include "dsound/mixer.h"
+
+#include <string.h>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+#include "dsound/buffer_object.h"
+#include "sdl/audio.h"
+#include "sdl/audio_converter.h"
+#include "win32/clocks.h"
+
+namespace {
+
+struct MixerState {
+  std::mutex lock;
+  std::vector<DsoundBuffer*> buffers;
+  int users = 0;        // device objects alive
+  bool device = false;  // an audio device pulls the mix
+  bool driven = false;  // tests pull the mix
+  // Without a device: the tick clock's time since the output opened, and the frames mixed.
+  DWORD lastTick = 0;
+  unsigned long long elapsedMs = 0;
+  unsigned long long framesMixed = 0;
+
+  // A program that ends without releasing its device object must stop the audio thread
+  // before the state it reads goes away.
+  ~MixerState() {
+    if (device) SdlCloseAudioOutput();
+  }
+};
+
+MixerState Mixer;
+
+const int ChunkFrames = 512;
+// A silent output catches up at most this much at once: after a longer pause looping
+// sounds only lose their phase.
+const unsigned long long MaxCatchUpFrames = 60ull * MixerRate;
+
+// Hands the converter enough source frames for about `outFrames` output frames; false when
+// a once-played buffer has nothing left to give.
+bool FeedBuffer(DsoundBuffer* b, int outFrames) {
+  if (b->position >= b->playableBytes) {
+    if (!b->looping) return false;
+    b->position = 0;
+  }
+  unsigned long long frames = (unsigned long long)outFrames * b->frequency / MixerRate + 64;
+  DWORD bytes = (DWORD)std::min<unsigned long long>(frames * b->blockAlign, b->playableBytes - b->position);
+  if (!SdlConverterPut(b->converter, b->samples + b->position, (int)bytes)) {
+    b->playing = false;  // out of memory: the sound stops rather than stalls the mix
+    return true;
+  }
+  // Each put stops at the end of the buffer, so a sound that stops looping ends there.
+  b->position += bytes;
+  return true;
+}
+
+void EndPlay(DsoundBuffer* b) {
+  b->playing = false;
+  b->position = 0;
+  b->flushed = false;
+  SdlConverterClear(b->converter);
+}
+
+void FlushOnce(DsoundBuffer* b) {
+  if (b->flushed) return;
+  SdlConverterFlush(b->converter);
+  b->flushed = true;
+}
+
+// Adds up to `frames` frames of one buffer to the mix. A once-played buffer ends with its
+// last frame, and starts from its beginning when played again.
+void MixBuffer(DsoundBuffer* b, float* mix, int frames) {
+  float chunk[2 * ChunkFrames];
+  int done = 0;
+  while (done < frames && b->playing) {
+    int got = SdlConverterGet(b->converter, chunk, std::min(frames - done, ChunkFrames));
+    if (got > 0) {
+      float* out = mix + 2 * done;
+      for (int i = 0; i < got; i++) {
+        out[2 * i] += chunk[2 * i] * b->gainLeft;
+        out[2 * i + 1] += chunk[2 * i + 1] * b->gainRight;
+      }
+      done += got;
+    } else if (!FeedBuffer(b, frames - done)) {
+      if (b->flushed)
+        EndPlay(b);
+      else
+        FlushOnce(b);
+    }
+  }
+  if (b->playing && !b->looping && b->position >= b->playableBytes) {
+    FlushOnce(b);
+    if (SdlConverterAvailable(b->converter) == 0) EndPlay(b);
+  }
+}
+
+bool Audible(const DsoundBuffer* b) { return b->playing && b->locks == 0 && b->device != nullptr; }
+
+void MixFrames(float* out, int frames) {
+  memset(out, 0, sizeof(float) * 2 * (size_t)frames);
+  for (DsoundBuffer* b : Mixer.buffers)
+    if (Audible(b)) MixBuffer(b, out, frames);
+  for (int i = 0; i < 2 * frames; i++) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void PullFromDevice(float* out, int frames) {
+  std::lock_guard<std::mutex> hold(Mixer.lock);
+  if (Mixer.driven)
+    memset(out, 0, sizeof(float) * 2 * (size_t)frames);
+  else
+    MixFrames(out, frames);
+}
+
+// The silent output: mixes, and discards, the frames that the elapsed time stands for.
+void CatchUpWithClock() {
+  if (Mixer.device || Mixer.driven || Mixer.users == 0) return;
+  DWORD now = GetTickCount();
+  Mixer.elapsedMs += (DWORD)(now - Mixer.lastTick);
+  Mixer.lastTick = now;
+  unsigned long long target = Mixer.elapsedMs * MixerRate / 1000;
+  if (target - Mixer.framesMixed > MaxCatchUpFrames) Mixer.framesMixed = target - MaxCatchUpFrames;
+  bool anyAudible = std::any_of(Mixer.buffers.begin(), Mixer.buffers.end(), Audible);
+  if (!anyAudible) Mixer.framesMixed = target;
+  float scratch[2 * ChunkFrames];
+  while (Mixer.framesMixed < target) {
+    int frames = (int)std::min<unsigned long long>(target - Mixer.framesMixed, ChunkFrames);
+    MixFrames(scratch, frames);
+    Mixer.framesMixed += (unsigned long long)frames;
+  }
+}
+
+}  // namespace
+
+void MixerAttach() {
+  if (Mixer.users++ > 0) return;
+  // Opened outside the lock: the device's thread takes the lock in its first pull.
+  bool device = SdlOpenAudioOutput(MixerRate, PullFromDevice);
+  std::lock_guard<std::mutex> hold(Mixer.lock);
+  Mixer.device = device;
+  Mixer.lastTick = GetTickCount();
+  Mixer.elapsedMs = 0;
+  Mixer.framesMixed = 0;
+}
+
+void MixerDetach() {
+  if (Mixer.users == 0 || --Mixer.users > 0) return;
+  SdlCloseAudioOutput();  // outside the lock, which the device's last pull may still want
+  std::lock_guard<std::mutex> hold(Mixer.lock);
+  Mixer.device = false;
+}
+
+MixerSection::MixerSection() {
+  Mixer.lock.lock();
+  CatchUpWithClock();
+}
+
+MixerSection::~MixerSection() { Mixer.lock.unlock(); }
+
+void MixerAdd(DsoundBuffer* buffer) { Mixer.buffers.push_back(buffer); }
+
+void MixerRemove(DsoundBuffer* buffer) {
+  Mixer.buffers.erase(std::remove(Mixer.buffers.begin(), Mixer.buffers.end(), buffer), Mixer.buffers.end());
+}
+
+void MixerForget(DsoundDevice* device) {
+  for (DsoundBuffer* b : Mixer.buffers) {
+    if (b->device != device) continue;
+    b->device = nullptr;
+    b->playing = false;
+  }
+  Mixer.buffers.erase(std::remove_if(Mixer.buffers.begin(), Mixer.buffers.end(),
+                                     [](DsoundBuffer* b) { return b->device == nullptr; }),
+                      Mixer.buffers.end());
+}
+
+void MixerDriveByTests() {
+  std::lock_guard<std::mutex> hold(Mixer.lock);
+  Mixer.driven = true;
+}
+
+void MixerPull(float* out, int frames) {
+  std::lock_guard<std::mutex> hold(Mixer.lock);
+  MixFrames(out, frames);
+}
+
+bool MixerHasDevice() {
+  std::lock_guard<std::mutex> hold(Mixer.lock);
+  return Mixer.device;
+}

@@ -1,0 +1,15 @@
+#include "testing/dsound_seam.h"
+
+#include "dsound/mixer.h"
+
+int TestSoundRate() { return MixerRate; }
+
+void TestDriveSoundMix() { MixerDriveByTests(); }
+
+std::vector<float> TestMixSound(int frames) {
+  std::vector<float> out(2 * (size_t)frames);
+  MixerPull(out.data(), frames);
+  return out;
+}
+
+bool TestSoundHasDevice() { return MixerHasDevice(); }

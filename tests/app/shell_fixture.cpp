@@ -1,0 +1,45 @@
+#include "shell_fixture.h"
+
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+HWND MakeMainWindow() {
+  HINSTANCE instance = (HINSTANCE)GetModuleHandleA(NULL);
+  WNDCLASSA c = {};
+  c.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+  c.lpfnWndProc = WindowProc;
+  c.hInstance = instance;
+  c.lpszClassName = "game";
+  RegisterClassA(&c);
+  MainWindow = CreateWindowExA(0, "game", "game", WS_POPUP, 0, 0, 1024, 768, NULL, NULL, instance, NULL);
+  ShowWindow(MainWindow, SW_SHOWNORMAL);
+  return MainWindow;
+}
+
+int RunWinMain(void (*turn)(int n)) {
+  TestOnPeekMessage(turn);
+  char commandLine[] = "";
+  int result = WinMain((HINSTANCE)GetModuleHandleA(NULL), NULL, commandLine, SW_SHOWNORMAL);
+  TestOnPeekMessage(NULL);
+  return result;
+}
+
+std::string EnterTemporaryDirectory() {
+  char pattern[] = "/tmp/shell-test-XXXXXX";
+  const char* dir = mkdtemp(pattern);
+  if (dir == NULL || chdir(dir) != 0) return "";
+  return dir;
+}
+
+bool FileExists(const char* name) {
+  struct stat s;
+  return stat(name, &s) == 0;
+}
+
+std::string FatalMessage(const std::string& step) {
+  // "Программа прервана\nОшибка в " in code page 1251.
+  return std::string("\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0 \xEF\xF0\xE5\xF0\xE2\xE0\xED\xE0\n"
+                     "\xCE\xF8\xE8\xE1\xEA\xE0 \xE2 ") +
+         step;
+}

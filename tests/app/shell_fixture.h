@@ -1,0 +1,21 @@
+// What the shell's tests share: the program's window made as WinMain makes it, and running
+// WinMain with a function called at the start of each turn (each PeekMessageA).
+#pragma once
+
+#include <string>
+
+#include "app/app.h"
+#include "testing/seam.h"
+
+// Registers "game" with WindowProc and creates, shows and activates MainWindow.
+HWND MakeMainWindow();
+
+// Runs WinMain as the program's entry does; turn(n) runs as turn n begins.
+int RunWinMain(void (*turn)(int n));
+
+// A fresh temporary directory made the working directory for the test.
+std::string EnterTemporaryDirectory();
+bool FileExists(const char* name);
+
+// The cp1251 text of the fatal-error message for a step.
+std::string FatalMessage(const std::string& step);

@@ -1,0 +1,92 @@
+// Presentation into a real SDL window (dummy video driver): what is copied to the primary
+// is shown at once, converted and scaled into the window with its proportions kept.
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include "layer_helpers.h"
+#include "testing/seam.h"
+#include "platform.h"
+
+namespace {
+
+HWND const Window = reinterpret_cast<HWND>(0x5150);
+
+class Present : public ::testing::Test {
+ protected:
+  void Start(int bits) {
+    ASSERT_TRUE(TestOpenWindow(Window, 640, 480));
+    ASSERT_EQ(DirectDrawCreateEx(NULL, (void**)&dd, IID_IDirectDraw7, NULL), DD_OK);
+    ASSERT_EQ(dd->SetCooperativeLevel(Window, DDSCL_FULLSCREEN | DDSCL_EXCLUSIVE), DD_OK);
+    ASSERT_EQ(dd->SetDisplayMode(800, 600, bits, 0, 0), DD_OK);
+    primary = CreatePrimaryChain(dd);
+    screen = CreatePlainSurface(dd, 800, 600, DDSCAPS_SYSTEMMEMORY);
+    ASSERT_NE(primary, nullptr);
+    ASSERT_NE(screen, nullptr);
+  }
+  void TearDown() override {
+    if (screen) screen->Release();
+    if (primary) primary->Release();
+    if (dd) dd->Release();
+    TestCloseWindow(Window);
+  }
+  void Fill(RECT* r, DWORD colour) { ASSERT_EQ(ColourFill(screen, r, colour), DD_OK); }
+  void Show() {
+    RECT whole = {0, 0, 800, 600};
+    ASSERT_EQ(primary->BltFast(0, 0, screen, &whole, DDBLTFAST_WAIT), DD_OK);
+  }
+  void ExpectWindowPixel(int x, int y, BYTE r, BYTE g, BYTE b) {
+    BYTE rr = 1, gg = 1, bb = 1;
+    ASSERT_TRUE(TestWindowPixel(Window, x, y, &rr, &gg, &bb)) << x << "," << y;
+    EXPECT_EQ(rr, r) << x << "," << y;
+    EXPECT_EQ(gg, g) << x << "," << y;
+    EXPECT_EQ(bb, b) << x << "," << y;
+  }
+  IDirectDraw7* dd = NULL;
+  IDirectDrawSurface7* primary = NULL;
+  IDirectDrawSurface7* screen = NULL;
+};
+
+TEST_F(Present, SixteenBitFrameFillsTheLetterbox) {
+  Start(16);
+  int w = 0, h = 0;
+  ASSERT_TRUE(TestWindowSize(Window, &w, &h));
+  Fill(NULL, 0xF800);
+  RECT corner = {799, 599, 800, 600};
+  Fill(&corner, 0x001F);
+  Show();
+  // Where the screen lies in the window: the largest 4:3 area, centred.
+  int sw = w, sh = w * 3 / 4;
+  if (sh > h) sh = h, sw = h * 4 / 3;
+  int x0 = (w - sw) / 2, y0 = (h - sh) / 2;
+  ExpectWindowPixel(x0, y0, 255, 0, 0);
+  ExpectWindowPixel(x0 + sw / 2, y0 + sh / 2, 255, 0, 0);
+  ExpectWindowPixel(x0 + sw - 1, y0 + sh - 1, 0, 0, 255);
+  if (x0 > 0) ExpectWindowPixel(0, h / 2, 0, 0, 0);
+  if (y0 > 0) ExpectWindowPixel(w / 2, 0, 0, 0, 0);
+}
+
+TEST_F(Present, EightBitFrameGoesThroughThePalette) {
+  Start(8);
+  PALETTEENTRY entries[256] = {};
+  entries[7] = PALETTEENTRY{10, 200, 30, 0};
+  IDirectDrawPalette* palette = NULL;
+  ASSERT_EQ(dd->CreatePalette(DDPCAPS_8BIT | DDPCAPS_ALLOW256, entries, &palette, NULL), DD_OK);
+  ASSERT_EQ(primary->SetPalette(palette), DD_OK);
+  palette->Release();  // the primary keeps it
+  Fill(NULL, 7);
+  Show();
+  int w = 0, h = 0;
+  ASSERT_TRUE(TestWindowSize(Window, &w, &h));
+  ExpectWindowPixel(w / 2, h / 2, 10, 200, 30);
+}
+
+TEST_F(Present, ThirtyTwoBitFrameIsShownAsIs) {
+  Start(32);
+  Fill(NULL, 0x123456);
+  Show();
+  int w = 0, h = 0;
+  ASSERT_TRUE(TestWindowSize(Window, &w, &h));
+  ExpectWindowPixel(w / 2, h / 2, 0x12, 0x34, 0x56);
+}
+
+}  // namespace

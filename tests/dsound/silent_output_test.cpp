@@ -1,0 +1,72 @@
+#include <stdlib.h>
+
+#include "sound_fixture.h"
+
+namespace {
+
+// Without an audio device the service still works: a silent output keeps the time of the
+// tick clock, so sounds end after their duration.
+class SilentOutput : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    TestSetClock(5000);
+    ASSERT_EQ(DirectSoundCreate(NULL, &device, NULL), DS_OK);
+    ASSERT_EQ(device->SetCooperativeLevel(TestWindow(), DSSCL_PRIORITY), DS_OK);
+    // 8-bit mono at 22050 Hz, a tenth of a second.
+    WAVEFORMATEX format = PcmFormat(8, 1, 22050);
+    DSBUFFERDESC description = BufferDescription(&format, 2205);
+    ASSERT_EQ(device->CreateSoundBuffer(&description, &buffer, NULL), DS_OK);
+  }
+  void TearDown() override {
+    if (buffer) buffer->Release();
+    if (device) device->Release();
+  }
+
+  bool Playing() {
+    DWORD status = 0;
+    buffer->GetStatus(&status);
+    return (status & DSBSTATUS_PLAYING) != 0;
+  }
+
+  LPDIRECTSOUND device = NULL;
+  LPDIRECTSOUNDBUFFER buffer = NULL;
+};
+
+TEST_F(SilentOutput, OncePlayedSoundStopsAfterItsDuration) {
+  EXPECT_FALSE(TestSoundHasDevice());
+  ASSERT_EQ(buffer->Play(0, 0, 0), DS_OK);
+  TestAdvanceClock(60);
+  EXPECT_TRUE(Playing());
+  TestAdvanceClock(39);
+  EXPECT_TRUE(Playing());
+  TestAdvanceClock(2);
+  EXPECT_FALSE(Playing());
+}
+
+TEST_F(SilentOutput, LoopingSoundPlaysOnUntilStopped) {
+  ASSERT_EQ(buffer->SetFrequency(44100), DS_OK);  // half the duration
+  ASSERT_EQ(buffer->Play(0, 0, DSBPLAY_LOOPING), DS_OK);
+  TestAdvanceClock(10000);
+  EXPECT_TRUE(Playing());
+  ASSERT_EQ(buffer->Play(0, 0, 0), DS_OK);  // the current pass is its last
+  TestAdvanceClock(51);
+  EXPECT_FALSE(Playing());
+  ASSERT_EQ(buffer->SetCurrentPosition(0), DS_OK);
+  ASSERT_EQ(buffer->Play(0, 0, 0), DS_OK);
+  TestAdvanceClock(49);
+  EXPECT_TRUE(Playing());
+  TestAdvanceClock(2);
+  EXPECT_FALSE(Playing());
+}
+
+// Time that passes while nothing plays is not made up for later.
+TEST_F(SilentOutput, TimeBeforePlayDoesNotCount) {
+  TestAdvanceClock(5000);
+  EXPECT_FALSE(Playing());
+  ASSERT_EQ(buffer->Play(0, 0, 0), DS_OK);
+  TestAdvanceClock(95);
+  EXPECT_TRUE(Playing());
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// Text and fonts on a plain pixel buffer.
+#include <gtest/gtest.h>
+
+#include "canvas.h"
+
+namespace {
+
+HFONT SystemFont(int height) {
+  return CreateFontA(height, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, VARIABLE_PITCH, "Arial Cyr");
+}
+
+TEST(Text, OpaqueSpacePaintsItsCellInTheBackgroundColour) {
+  Canvas c(16, 16, 16);
+  SetBkColor(c.dc, RGB(15, 15, 15));
+  EXPECT_TRUE(TextOutA(c.dc, 0, 0, " ", 1));
+  EXPECT_EQ(c.At(0, 0), 0x0861u);
+  std::vector<int> box = c.Box(0);
+  EXPECT_EQ(box[0], 0);
+  EXPECT_EQ(box[1], 0);
+}
+
+// The cells of "Fps - 062" at height 12 measure about 48 by 12 from (x, y).
+TEST(Text, CellsOfTheRateLine) {
+  Canvas c(120, 40, 32);
+  HFONT font = SystemFont(12);
+  SelectObject(c.dc, font);
+  SetBkColor(c.dc, RGB(1, 2, 3));
+  TextOutA(c.dc, 10, 5, "Fps - 062", 9);
+  std::vector<int> box = c.Box(0);
+  EXPECT_EQ(box[0], 10);
+  EXPECT_EQ(box[1], 5);
+  EXPECT_EQ(box[3] - box[1] + 1, 12);
+  EXPECT_NEAR(box[2] - box[0] + 1, 48, 4);
+  DeleteObject(font);
+}
+
+TEST(Text, TransparentTextChangesOnlyGlyphPixels) {
+  Canvas c(120, 40, 16);
+  c.FillWith(0x1234);
+  HFONT font = SystemFont(12);
+  SelectObject(c.dc, font);
+  SetTextColor(c.dc, 0x28FFFF);
+  SetBkMode(c.dc, TRANSPARENT);
+  TextOutA(c.dc, 0, 0, "joystick", 8);
+  int ink = 0;
+  for (int y = 0; y < 40; y++)
+    for (int x = 0; x < 120; x++) {
+      DWORD p = c.At(x, y);
+      if (p == 0x1234) continue;
+      EXPECT_EQ(p, 0xFFE5u);
+      ink++;
+    }
+  EXPECT_GT(ink, 40);
+  std::vector<int> box = c.Box(0x1234);
+  EXPECT_LE(box[3], 12);  // within the cell's rows, descenders included
+  DeleteObject(font);
+}
+
+TEST(Text, ClippedToTheBuffer) {
+  Canvas c(10, 6, 32);
+  HFONT font = SystemFont(20);
+  SelectObject(c.dc, font);
+  SetBkColor(c.dc, RGB(255, 255, 255));
+  SetTextColor(c.dc, RGB(0, 0, 1));
+  EXPECT_TRUE(TextOutA(c.dc, -7, -9, "WWWWWWWW", 8));
+  EXPECT_NE(c.At(0, 0), 0u);  // the cell reaches in from above and left
+  EXPECT_TRUE(TextOutA(c.dc, 5, 3, "WWWWWWWW", 8));
+  EXPECT_NE(c.At(9, 5), 0u);  // and from the right edge's side
+  DeleteObject(font);
+}
+
+TEST(Text, EightBitColoursAreNearestPaletteEntries) {
+  PALETTEENTRY palette[256] = {};
+  palette[9] = PALETTEENTRY{200, 10, 10, 0};
+  palette[3] = PALETTEENTRY{250, 250, 250, 0};
+  Canvas c(16, 16, 8, 0, palette);
+  SetBkColor(c.dc, RGB(255, 0, 0));
+  TextOutA(c.dc, 0, 0, " ", 1);
+  EXPECT_EQ(c.At(0, 0), 9u);
+  SetBkColor(c.dc, RGB(255, 255, 255));
+  TextOutA(c.dc, 0, 0, " ", 1);
+  EXPECT_EQ(c.At(0, 0), 3u);
+}
+
+TEST(Text, FontsCanBeDeletedAndReselected) {
+  Canvas c(40, 20, 32);
+  HFONT first = SystemFont(12);
+  HGDIOBJ previous = SelectObject(c.dc, first);
+  EXPECT_NE(previous, nullptr);  // the default font
+  EXPECT_EQ(SelectObject(c.dc, previous), (HGDIOBJ)first);
+  HFONT second = SystemFont(16);
+  SelectObject(c.dc, second);
+  EXPECT_TRUE(DeleteObject(second));  // taken out of the context: the default font is used
+  EXPECT_TRUE(TextOutA(c.dc, 0, 0, "a", 1));
+  EXPECT_TRUE(DeleteObject(first));
+  EXPECT_EQ(SelectObject(c.dc, first), nullptr);  // no longer a font
+}
+
+TEST(Text, CellHeightFollowsTheRequest) {
+  for (int height : {8, 12, 20, 33}) {
+    Canvas c(200, 60, 32);
+    HFONT font = SystemFont(height);
+    SelectObject(c.dc, font);
+    SetBkColor(c.dc, RGB(9, 9, 9));
+    TextOutA(c.dc, 0, 0, "Ag", 2);
+    EXPECT_EQ(c.Box(0)[3] + 1, height) << height;
+    DeleteObject(font);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "video_fixture.h"
+
+namespace {
+
+struct ColourCase {
+  int bits;
+  int r, g, b;
+  PixelColor expected;
+};
+
+class MakeColorCases : public VideoTest, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(MakeColorCases, ConvertToTheDisplayFormat) {
+  const ColourCase& c = GetParam();
+  StartDisplay(c.bits);
+  EXPECT_EQ(MakeColor(c.r, c.g, c.b), c.expected);
+}
+
+// At 8 bits the display palette's entry i is (i, 255 - i, i / 2), entry 254 magenta.
+INSTANTIATE_TEST_SUITE_P(Depths, MakeColorCases,
+                         ::testing::Values(ColourCase{16, 255, 0, 255, 0xF81F}, ColourCase{16, 15, 15, 15, 0x0861},
+                                           ColourCase{16, 255, 255, 255, 0xFFFF}, ColourCase{16, 255, 0, 0, 0xF800},
+                                           ColourCase{16, 0, 0, 0, 0}, ColourCase{16, 256 + 255, 0, 0, 0xF800},
+                                           ColourCase{16, 255, -256, 512 + 7, 0xF800},
+                                           ColourCase{32, 255, 0, 255, 0xFF00FF}, ColourCase{32, 1, 2, 3, 0x010203},
+                                           ColourCase{32, 0x1FF, 0x100, 0x2FE, 0xFF00FE},
+                                           ColourCase{8, 255, 0, 255, 254}, ColourCase{8, 10, 245, 5, 10},
+                                           ColourCase{8, 0, 255, 0, 0}));
+
+TEST_F(VideoTest, MakeColorAndReadPixelGiveZeroForOtherDepths) {
+  StartDisplay(16);
+  FillSurface(pScreen, 0xFFFF);
+  ScreenBits = 24;
+  EXPECT_EQ(MakeColor(255, 255, 255), 0u);
+  EXPECT_EQ(ReadPixel(1, 1), 0u);
+}
+
+TEST_F(VideoTest, MakeColorWithoutAContextOrLockGivesZero) {
+  StartDisplay(16);
+  TestFailCall("GetDC", DDERR_GENERIC, 0, 1);
+  EXPECT_EQ(MakeColor(255, 255, 255), 0u);
+  TestFailCall("Lock", DDERR_SURFACEBUSY, 0, 1);
+  EXPECT_EQ(MakeColor(255, 255, 255), 0u);
+  EXPECT_EQ(MakeColor(255, 255, 255), 0xFFFFu);  // and it works once the device does
+}
+
+TEST_F(VideoTest, ReadPixelReturnsWhatAFillWrote) {
+  StartDisplay(32);
+  FillRectangle(100, 200, 10, 10, 0x123456);
+  EXPECT_EQ(ReadPixel(105, 205), 0x123456u);
+  EXPECT_EQ(ReadPixel(99, 205), 0u);
+}
+
+TEST_F(VideoTest, ReadPixelFollowsAPaddedPitch) {
+  ScreenWidth = 13;  // 26 bytes a row at 16 bits, padded by the device
+  ScreenHeight = 7;
+  ASSERT_TRUE(InitDirectDraw(NULL, 16));
+  int pitch, height;
+  ASSERT_TRUE(GetSurfacePitch(pScreen, pitch, height));
+  EXPECT_GT(pitch, 26);
+  SetSurfacePixel(pScreen, 3, 5, 0xABCD);
+  SetSurfacePixel(pScreen, 12, 6, 0x1111);
+  EXPECT_EQ(ReadPixel(3, 5), 0xABCDu);
+  EXPECT_EQ(ReadPixel(12, 6), 0x1111u);
+}
+
+TEST_F(VideoTest, ReadPixelOffTheScreenOrWithoutALockGivesZero) {
+  StartDisplay(16);
+  FillSurface(pScreen, 0x7777);
+  for (auto p : std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {800, 0}, {0, 600}, {100000, 100000}})
+    EXPECT_EQ(ReadPixel(p.first, p.second), 0u);
+  TestFailCall("Lock", DDERR_SURFACEBUSY, 1, 1);  // the pitch is had, the lock is not
+  EXPECT_EQ(ReadPixel(1, 1), 0u);
+  EXPECT_EQ(ReadPixel(1, 1), 0x7777u);
+}
+
+// The text colour in the display's format, the background kept between glyphs.
+TEST_F(VideoTest, PrintTextDrawsOnlyGlyphPixelsInItsColour) {
+  StartDisplay(16);
+  FillSurface(pScreen, 0x0861);
+  PrintText(10, 5, 12, 0x28FFFF, "Fps - 062");
+  const DWORD ink = 0xFFE5;  // red 255, green 255, blue 40
+  int inked = 0, left = 800, right = -1, top = 600, bottom = -1;
+  for (int y = 0; y < 40; y++)
+    for (int x = 0; x < 120; x++) {
+      DWORD p = SurfacePixel(pScreen, x, y);
+      if (p == 0x0861) continue;
+      ASSERT_EQ(p, ink) << x << "," << y;
+      inked++;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  EXPECT_GT(inked, 60);
+  // The line lies in its cells: from (10, 5), about 48 by 12.
+  EXPECT_GE(left, 10);
+  EXPECT_LE(left, 12);
+  EXPECT_GE(top, 5);
+  EXPECT_LE(bottom, 5 + 12);
+  EXPECT_GE(right, 10 + 40);
+  EXPECT_LE(right, 10 + 52);
+}
+
+TEST_F(VideoTest, PrintTextDrawsNothingWhileInactiveOrEmpty) {
+  StartDisplay(16);
+  FillSurface(pScreen, 0x0861);
+  AppActive = 0;
+  PrintText(10, 5, 12, 0x28FFFF, "joystick");
+  AppActive = 1;
+  PrintText(10, 5, 12, 0x28FFFF, "");
+  EXPECT_TRUE(ChangedPixels(pScreen, 100, 30, 0x0861).empty());
+}
+
+TEST_F(VideoTest, PrintTextIsCutAtTheScreenEdges) {
+  StartDisplay(16);
+  FillSurface(pScreen, 0);
+  PrintText(790, 594, 12, 0xFFFFFF, "WWWW");
+  PrintText(-5, -5, 12, 0xFFFFFF, "WWWW");
+  EXPECT_FALSE(ChangedPixels(pScreen, 800, 600, 0).empty());
+  int pitch, height;
+  EXPECT_TRUE(GetSurfacePitch(pScreen, pitch, height));  // the surface was given back
+}
+
+TEST_F(VideoTest, PrintTextShowsCyrillic) {
+  StartDisplay(32);
+  FillSurface(pScreen, 0);
+  PrintText(0, 0, 16, 0xFFFFFF, "\xC6");  // cp1251 capital zhe
+  EXPECT_GT(ChangedPixels(pScreen, 30, 20, 0).size(), 10u);
+}
+
+}  // namespace

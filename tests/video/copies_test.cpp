@@ -1,0 +1,142 @@
+#include "video_fixture.h"
+
+namespace {
+
+const DWORD Background = 0x0861;
+
+// A 16 by 16 colour-keyed sheet: pixel (x, y) is 0x100 * y + x + 1, except its key column 0.
+class Copies : public VideoTest {
+ protected:
+  void SetUp() override {
+    VideoTest::SetUp();
+    StartDisplay(16);
+    FillSurface(pScreen, Background);
+    sheet = CreateOffscreenSurface(16, 16);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(SetSurfaceColorKey(sheet));
+    for (int y = 0; y < 16; y++)
+      for (int x = 0; x < 16; x++) SetSurfacePixel(sheet, x, y, x == 0 ? ColorKey : Source(x, y));
+  }
+  void TearDown() override {
+    sheet->Release();
+    VideoTest::TearDown();
+  }
+  static DWORD Source(int x, int y) { return 0x100u * y + x + 1; }
+  IDirectDrawSurface7* sheet = nullptr;
+};
+
+struct SpriteCase {
+  int x, y;
+  int firstColumn, firstRow;  // of the sheet, drawn at the clipped position
+  int columns, rows;          // drawn
+};
+
+class SpriteClips : public Copies, public ::testing::WithParamInterface<SpriteCase> {};
+
+TEST_P(SpriteClips, DrawOnlyWhatLiesOnTheScreen) {
+  const SpriteCase& c = GetParam();
+  PutSprite(c.x, c.y, 0, 0, 16, 16, sheet);
+  int atX = c.x < 0 ? 0 : c.x, atY = c.y < 0 ? 0 : c.y;
+  size_t expected = 0;
+  for (int r = 0; r < c.rows; r++)
+    for (int k = 0; k < c.columns; k++) {
+      int sx = c.firstColumn + k, sy = c.firstRow + r;
+      if (sx == 0) continue;  // the key column leaves the screen alone
+      expected++;
+      EXPECT_EQ(SurfacePixel(pScreen, atX + k, atY + r), Source(sx, sy)) << k << "," << r;
+    }
+  size_t changed = 0;
+  for (int y = 0; y < 600; y++)
+    for (int x = 0; x < 800; x++)
+      if ((x < 20 || x >= 780) && (y < 20 || y >= 580) && SurfacePixel(pScreen, x, y) != Background) changed++;
+  EXPECT_EQ(changed, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SpriteClips,
+                         ::testing::Values(SpriteCase{2, 3, 0, 0, 16, 16}, SpriteCase{-5, 0, 5, 0, 11, 16},
+                                           SpriteCase{0, -5, 0, 5, 16, 11}, SpriteCase{790, 0, 0, 0, 10, 16},
+                                           SpriteCase{0, 590, 0, 0, 16, 10}, SpriteCase{-5, -7, 5, 7, 11, 9},
+                                           SpriteCase{795, 595, 0, 0, 5, 5}, SpriteCase{-16, 0, 0, 0, 0, 0},
+                                           SpriteCase{800, 0, 0, 0, 0, 0}, SpriteCase{0, -16, 0, 0, 0, 0},
+                                           SpriteCase{0, 600, 0, 0, 0, 0}, SpriteCase{-17, 0, 0, 0, 0, 0},
+                                           SpriteCase{801, 0, 0, 0, 0, 0}));
+
+TEST_F(Copies, SpritesOutsideReturnBeforeAnyCopy) {
+  TestRecordCalls();
+  PutSprite(-17, 0, 0, 0, 16, 16, sheet);
+  PutSprite(801, 0, 0, 0, 16, 16, sheet);
+  PutSprite(0, -17, 0, 0, 16, 16, sheet);
+  PutSprite(0, 601, 0, 0, 16, 16, sheet);
+  EXPECT_TRUE(TestCalls().empty());
+}
+
+TEST_F(Copies, KeyIsExactAndNearKeyIsDrawn) {
+  SetSurfacePixel(sheet, 1, 0, 0xF81E);
+  PutSprite(0, 0, 0, 0, 2, 1, sheet);
+  EXPECT_EQ(SurfacePixel(pScreen, 0, 0), Background);
+  EXPECT_EQ(SurfacePixel(pScreen, 1, 0), 0xF81Eu);
+}
+
+TEST_F(Copies, SpriteWiderThanTheScreenIsCutOnBothSides) {
+  IDirectDrawSurface7* wide = CreateOffscreenSurface(900, 2);
+  ASSERT_NE(wide, nullptr);
+  FillSurface(wide, 0x1234);
+  PutSprite(-50, 0, 0, 0, 900, 2, wide);
+  for (int x : {0, 400, 799}) EXPECT_EQ(SurfacePixel(pScreen, x, 1), 0x1234u);
+  EXPECT_EQ(SurfacePixel(pScreen, 0, 2), Background);
+  wide->Release();
+}
+
+TEST_F(Copies, SpriteOnALargerSurfaceStaysInTheScreenArea) {
+  IDirectDrawSurface7* big = CreateOffscreenSurface(900, 700);
+  ASSERT_NE(big, nullptr);
+  FillSurface(big, Background);
+  PutSpriteOn(795, 595, 0, 0, 16, 16, sheet, big);
+  EXPECT_EQ(SurfacePixel(big, 799, 599), Source(4, 4));
+  EXPECT_EQ(SurfacePixel(big, 800, 599), Background);
+  EXPECT_EQ(SurfacePixel(big, 799, 600), Background);
+  big->Release();
+}
+
+TEST_F(Copies, EmptySourceOrInactiveDrawsNothing) {
+  PutSprite(0, 0, 0, 0, 16, 16, NULL);
+  PutImage(0, 0, 0, 0, 16, 16, NULL);
+  StretchImage(0, 0, 0, 0, 16, 16, 32, 32, NULL);
+  AppActive = 0;
+  PutSprite(0, 0, 0, 0, 16, 16, sheet);
+  PutSpriteOn(0, 0, 0, 0, 16, 16, sheet, pScreen);
+  PutImage(0, 0, 0, 0, 16, 16, sheet);
+  StretchImage(0, 0, 0, 0, 16, 16, 32, 32, sheet);
+  EXPECT_TRUE(ChangedPixels(pScreen, 40, 40, Background).empty());
+}
+
+TEST_F(Copies, PutImageCopiesKeyPixels) {
+  PutImage(5, 5, 0, 0, 16, 16, sheet);
+  EXPECT_EQ(SurfacePixel(pScreen, 5, 5), ColorKey);
+  EXPECT_EQ(SurfacePixel(pScreen, 20, 20), Source(15, 15));
+  PutImage(790, 0, 0, 0, 16, 16, sheet);  // unclipped: refused whole
+  EXPECT_EQ(SurfacePixel(pScreen, 795, 0), Background);
+}
+
+TEST_F(Copies, StretchImageScales) {
+  StretchImage(10, 10, 0, 0, 16, 16, 32, 48, sheet);
+  EXPECT_EQ(SurfacePixel(pScreen, 10, 10), ColorKey);  // opaque
+  EXPECT_EQ(SurfacePixel(pScreen, 12, 13), Source(1, 1));
+  EXPECT_EQ(SurfacePixel(pScreen, 41, 57), Source(15, 15));
+  EXPECT_EQ(SurfacePixel(pScreen, 42, 57), Background);
+  EXPECT_EQ(SurfacePixel(pScreen, 41, 58), Background);
+}
+
+TEST_F(Copies, StretchImageIsClippedToTheScreen) {
+  StretchImage(-8, -8, 0, 0, 16, 16, 16, 16, sheet);  // unscaled: as a sprite would be cut
+  EXPECT_EQ(SurfacePixel(pScreen, 0, 0), Source(8, 8));
+  EXPECT_EQ(SurfacePixel(pScreen, 7, 7), Source(15, 15));
+  EXPECT_EQ(SurfacePixel(pScreen, 8, 8), Background);
+  StretchImage(784, 584, 0, 0, 16, 16, 32, 32, sheet);  // doubled, the right half cut
+  EXPECT_EQ(SurfacePixel(pScreen, 785, 585), ColorKey);  // the sheet's key column, doubled
+  EXPECT_EQ(SurfacePixel(pScreen, 799, 599), Source(7, 7));
+  StretchImage(-1000, 0, 0, 0, 16, 16, 32, 32, sheet);  // wholly off: nothing
+  EXPECT_EQ(SurfacePixel(pScreen, 0, 20), Background);
+}
+
+}  // namespace
