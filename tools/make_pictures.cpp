@@ -244,10 +244,12 @@ ShipFrameState FrameState(int k) {
   s.flameLength[0] = 9.0 + 1.6 * std::sin(3 * t) + 0.9 * std::sin(7 * t + 1.1) + 0.5 * std::sin(11 * t + 0.3);
   s.flameLength[1] = 9.0 + 1.6 * std::sin(3 * t + 2.1) + 0.9 * std::sin(7 * t + 4.0) + 0.5 * std::sin(11 * t + 2.2);
   s.flameWobble = t;
-  s.leftLight = (k % 16) < 3;                 // navigation lights blink twice a loop
-  s.rightLight = ((k + 8) % 16) < 3;
-  s.tailStrobe = k == 12 || k == 13 || k == 28 || k == 29;
-  s.beaconAngle = 2 * t;                      // two turns a loop
+  // A loop lasts about two thirds of a second in the demo (64 frames): the wingtip lights
+  // blink in turn once a loop, the tail strobe double-flashes, the beacon turns once.
+  s.leftLight = k < 6;
+  s.rightLight = k >= 16 && k < 22;
+  s.tailStrobe = k == 8 || k == 10;
+  s.beaconAngle = t;
   return s;
 }
 

@@ -1,7 +1,7 @@
 # Helpers for running the real program in a virtual X display. Source it from bash:
 #   . tests/e2e/lib.sh
 #   e2e_require_tools || exit 77       # 77: the tools are missing, the test is skipped
-#   e2e_start_display                  # Xvfb 1024x768x24 on a free display; exports DISPLAY
+#   e2e_start_display                  # Xvfb 1024x768x24 on a free display; sets DISPLAY
 #   e2e_start_game BUILD/game WORKDIR  # runs the program there; sets GAME_PID, GAME_LOG
 #   e2e_wait_window game 5             # a mapped window of that name within 5 s; sets GAME_WINDOW
 #   e2e_hold_key Escape 0.15           # presses a key, holds it, releases it
@@ -32,24 +32,28 @@ e2e_cleanup() {
   E2E_XVFB_PID=""
 }
 
-# Starts Xvfb on a display it picks itself (so parallel tests never share one) and waits
-# until it is ready; exports DISPLAY.
+# Starts Xvfb on a free display and waits until it answers. Xvfb picks the display itself
+# (-displayfd), so tests started at the same moment never share one.
 e2e_start_display() {
+  local numfile tries n
   trap e2e_cleanup EXIT
-  local fifo number=""
-  fifo=$(mktemp -u "${TMPDIR:-/tmp}/xvfb-display.XXXXXX")
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  numfile=$(mktemp "${TMPDIR:-/tmp}/xvfb-display.XXXXXX")
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
   E2E_XVFB_PID=$!
-  # Xvfb writes the display's number once it accepts clients.
-  read -r -t 10 number <"$fifo" || true
-  rm -f "$fifo"
-  if [ -z "$number" ]; then
-    echo "e2e: no display could be started" >&2
-    return 1
-  fi
-  export DISPLAY=":$number"
-  unset WAYLAND_DISPLAY
+  for tries in $(seq 1 100); do
+    n=$(head -n 1 "$numfile" 2>/dev/null)
+    if [ -n "$n" ] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+      rm -f "$numfile"
+      export DISPLAY=":$n"
+      unset WAYLAND_DISPLAY
+      return 0
+    fi
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  rm -f "$numfile"
+  echo "e2e: no display could be started" >&2
+  return 1
 }
 
 # Runs the program from a working directory (it reads data\... below it), on the real X

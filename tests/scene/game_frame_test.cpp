@@ -16,16 +16,21 @@ int CurrentStripIndex() { return (int)std::distance(Ship.frames.begin(), Ship.cu
 
 }  // namespace
 
+// The first star: nothing else is drawn over it.
 TEST_F(SceneTest, StarsHoldPhaseZeroForElevenFramesThenStep) {
+  const Star& first = StarList.front();
   for (int frame = 1; frame <= 11; frame++) {
     GameFrame();
     for (const Star& star : StarList) ASSERT_EQ(0, star.phase) << "frame " << frame;
+    ASSERT_TRUE(StarCellShown(first.x, first.y, 0)) << "frame " << frame;
   }
   GameFrame();
   for (const Star& star : StarList) {
     EXPECT_EQ(1, star.phase);
     EXPECT_TRUE(star.timer >= 5 && star.timer <= 14);
   }
+  EXPECT_TRUE(StarCellShown(first.x, first.y, 1));
+  EXPECT_FALSE(StarCellShown(first.x, first.y, 0));
 }
 
 // Strip frame 0 on run frame 1 only, then every strip frame on two run frames in a row:
@@ -35,8 +40,37 @@ TEST_F(SceneTest, ShipShowsEachStripFrameOnTwoRunFrames) {
     int expected = frame == 1 ? 0 : (frame / 2) % 32;
     ASSERT_EQ(expected, CurrentStripIndex()) << "drawn on run frame " << frame;
     GameFrame();
+    ASSERT_TRUE(ShipFrameShown(Ship.x, Ship.y, expected)) << "run frame " << frame;
+    ASSERT_FALSE(ShipFrameShown(Ship.x, Ship.y, (expected + 1) % 32)) << "run frame " << frame;
   }
   EXPECT_EQ(1, CurrentStripIndex()) << "130 frames: two passes and one more advance";
+}
+
+// Only the text's pixels differ from the background there: no star lies in its box.
+TEST_F(SceneTest, FirstFrameShowsTheRateAsThreeZeros) {
+  GameFrame();
+  std::vector<PixelColor> shown = ReadBox(10, 5, 60, 14);
+  EXPECT_EQ(TextAsDrawn(10, 5, "Fps - 000"), shown);
+  EXPECT_NE(TextAsDrawn(10, 5, "Fps - 0"), shown);
+}
+
+// Two stars lie in the word's box, under it: only the glyphs' pixels are compared.
+TEST_F(SceneTest, JoystickWordShowsOnlyWithAJoystick) {
+  std::vector<PixelColor> word = TextAsDrawn(60, 5, "joystick");
+  auto glyphsShown = [&word](const std::vector<PixelColor>& box) {
+    int glyphs = 0;
+    for (size_t i = 0; i < word.size(); i++) {
+      if (word[i] == ColorBackground) continue;
+      glyphs++;
+      if (box[i] != word[i]) return false;
+    }
+    return glyphs > 0;
+  };
+  GameFrame();
+  EXPECT_FALSE(glyphsShown(ReadBox(60, 5, 60, 14)));
+  JoystickPresent = 1;
+  GameFrame();
+  EXPECT_TRUE(glyphsShown(ReadBox(60, 5, 60, 14)));
 }
 
 struct FrameClockCase {
@@ -85,7 +119,7 @@ TEST_P(MoveTest, ShipMovesThreePixelsAWayAndStaysOnScreen) {
   const MoveCase& c = GetParam();
   Ship.x = c.startX;
   Ship.y = c.startY;
-  for (int key : c.keys) HoldKey(key, true);
+  for (int key : c.keys) TestSetKeyHeld(key, true);
   JoyLeft = c.joyLeft;
   JoyRight = c.joyRight;
   JoyUp = c.joyUp;
@@ -93,6 +127,7 @@ TEST_P(MoveTest, ShipMovesThreePixelsAWayAndStaysOnScreen) {
   GameFrame();
   EXPECT_EQ(c.endX, Ship.x);
   EXPECT_EQ(c.endY, Ship.y);
+  EXPECT_TRUE(ShipFrameShown(c.endX, c.endY, 0)) << "drawn where it now is";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,15 +178,14 @@ TEST_F(SceneTest, KeysAreAskedOnlyForDirectionsTheJoystickLeavesClear) {
       {0, 1, 1, 0, {VK_LEFT, VK_DOWN}},
       {1, 1, 1, 1, {}},
   };
+  TestRecordKeyQueries();
   for (const auto& c : cases) {
     JoyLeft = c.left;
     JoyRight = c.right;
     JoyUp = c.up;
     JoyDown = c.down;
-    TheKeyStateSource.asked.clear();
-    TheKeyStateSource.recording = true;
+    size_t before = TestKeyQueries().size();
     GameFrame();
-    TheKeyStateSource.recording = false;
-    EXPECT_EQ(c.asked, TheKeyStateSource.asked);
+    EXPECT_EQ(c.asked, std::vector<int>(TestKeyQueries().begin() + before, TestKeyQueries().end()));
   }
 }

@@ -62,17 +62,12 @@ class RandomRealTest : public testing::TestWithParam<RandomRealCase> {};
 TEST_P(RandomRealTest, ScalesTheDrawOntoTheClosedRange) {
   const RandomRealCase& c = GetParam();
   for (int i = 1; i < c.drawNumber; i++) RandomNext();
-  EXPECT_DOUBLE_EQ(c.expected, RandomReal(c.low, c.high));
+  EXPECT_EQ(c.expected, RandomReal(c.low, c.high));  // the product, then the division, then low
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RandomRealTest,
-                         testing::Values(RandomRealCase{38724, 0.0, 1.0, 1.0},   // the top draw gives high
+                         testing::Values(RandomRealCase{38724, 0.0, 1.0, 1.0},   // the top draw gives exactly high
                                          RandomRealCase{25200, 3.5, 9.0, 3.5},   // draw 0 gives low
                                          RandomRealCase{1, 2.0, 4.0, 41 * 2.0 / 32767.0 + 2.0},
                                          RandomRealCase{1, 1.0, -1.0, 41 * -2.0 / 32767.0 + 1.0},
                                          RandomRealCase{1, 5.0, 5.0, 5.0}));
-
-TEST(RandomReal, TopDrawIsExactlyHigh) {
-  for (int i = 1; i < 38724; i++) RandomNext();
-  EXPECT_EQ(1.0, RandomReal(0.0, 1.0));
-}
