@@ -15,7 +15,17 @@ namespace {
 
 const int SceneFrames = 70;  // past the first twinkle steps and one pass of the ship's strip
 
-PixelColor Backdrop, Gray, White, Red, Green, Blue, Yellow, Silver, Maroon, Orange;
+// The scene's colours (InitGame made them) and one backdrop for the table's cells.
+PixelColor Backdrop;
+PixelColor& Gray = ColorGray;
+PixelColor& White = ColorWhite;
+PixelColor& Red = ColorRed;
+PixelColor& Green = ColorGreen;
+PixelColor& Blue = ColorBlue;
+PixelColor& Yellow = ColorYellow;
+PixelColor& Silver = ColorSilver;
+PixelColor& Maroon = ColorMaroon;
+PixelColor& Orange = ColorOrange;
 
 int Left(RegionId id) { return Regions[id].x; }
 int Top(RegionId id) { return Regions[id].y; }
@@ -74,18 +84,6 @@ void RunScene() {
   }
 }
 
-void MakeColours() {
-  Backdrop = MakeColor(40, 44, 52);
-  Gray = MakeColor(120, 120, 120);
-  White = MakeColor(255, 255, 255);
-  Red = MakeColor(255, 0, 0);
-  Green = MakeColor(0, 255, 0);
-  Blue = MakeColor(0, 0, 255);
-  Yellow = MakeColor(255, 255, 40);
-  Silver = MakeColor(192, 192, 192);
-  Maroon = MakeColor(128, 0, 0);
-  Orange = MakeColor(251, 103, 4);
-}
 
 // The colour table: corners of the colour cube, the scene's colours, values on both sides
 // of a step of the 5- and 6-bit fields, and arguments whose high bits must not count.
@@ -207,34 +205,38 @@ void DrawPutImage() {
   PutImage(x + 88, y + 2, 16, 0, 10, 10, pStarSheet);
 }
 
-// Scales whose source step is exact in 16.16 fixed point: halves, doubles, quarters, fourfolds.
-void DrawStretchedStars() {
-  int x = Left(R_STRETCH_SMALL), y = Top(R_STRETCH_SMALL);
+// Scaled copies, each from a sheet into its region. Those of R_STRETCH_SMALL and
+// R_STRETCH_SHIP step through the source exactly in 16.16 fixed point (halves, doubles,
+// quarters, fourfolds); those of R_STRETCH_UNEVEN do not (three times, one and a half, unequal).
+struct Stretch {
+  RegionId region;
+  int x, y, sourceLeft, sourceTop, sourceWidth, sourceHeight, width, height;
+  bool ship;
+};
+
+const Stretch Stretches[] = {
+    {R_STRETCH_SMALL, 2, 2, 0, 0, 16, 16, 64, 64, false},
+    {R_STRETCH_SMALL, 70, 2, 16, 0, 16, 16, 8, 8, false},
+    {R_STRETCH_SMALL, 70, 14, 32, 0, 16, 16, 16, 32, false},
+    {R_STRETCH_SMALL, 2, 70, 0, 0, 48, 16, 96, 8, false},
+    {R_STRETCH_SHIP, 2, 2, 0, 0, 72, 64, 36, 32, true},
+    {R_STRETCH_SHIP, 40, 2, 72, 0, 72, 64, 18, 16, true},
+    {R_STRETCH_SHIP, 60, 2, 144, 0, 72, 64, 24, 16, true},
+    {R_STRETCH_SHIP, 2, 40, 216, 0, 72, 64, 96, 32, true},
+    {R_STRETCH_UNEVEN, 2, 2, 0, 0, 16, 16, 48, 48, false},
+    {R_STRETCH_UNEVEN, 52, 2, 16, 0, 16, 16, 24, 24, false},
+    {R_STRETCH_UNEVEN, 52, 30, 0, 0, 16, 16, 40, 13, false},
+    {R_STRETCH_UNEVEN, 2, 56, 0, 0, 48, 16, 72, 30, false},
+    {R_STRETCH_UNEVEN, 76, 56, 288, 0, 72, 64, 20, 30, true},
+};
+
+void DrawStretches() {
   FillRegion(R_STRETCH_SMALL, Backdrop);
-  StretchImage(x + 2, y + 2, 0, 0, 16, 16, 64, 64, pStarSheet);
-  StretchImage(x + 70, y + 2, 16, 0, 16, 16, 8, 8, pStarSheet);
-  StretchImage(x + 70, y + 14, 32, 0, 16, 16, 16, 32, pStarSheet);
-  StretchImage(x + 2, y + 70, 0, 0, 48, 16, 96, 8, pStarSheet);
-}
-
-void DrawStretchedShip() {
-  int x = Left(R_STRETCH_SHIP), y = Top(R_STRETCH_SHIP);
   FillRegion(R_STRETCH_SHIP, Backdrop);
-  StretchImage(x + 2, y + 2, 0, 0, 72, 64, 36, 32, pShipSheet);
-  StretchImage(x + 40, y + 2, 72, 0, 72, 64, 18, 16, pShipSheet);
-  StretchImage(x + 60, y + 2, 144, 0, 72, 64, 24, 16, pShipSheet);
-  StretchImage(x + 2, y + 40, 216, 0, 72, 64, 96, 32, pShipSheet);
-}
-
-// Scales whose source step is not exact: three times, one and a half, unequal.
-void DrawStretchedUneven() {
-  int x = Left(R_STRETCH_UNEVEN), y = Top(R_STRETCH_UNEVEN);
   FillRegion(R_STRETCH_UNEVEN, Backdrop);
-  StretchImage(x + 2, y + 2, 0, 0, 16, 16, 48, 48, pStarSheet);
-  StretchImage(x + 52, y + 2, 16, 0, 16, 16, 24, 24, pStarSheet);
-  StretchImage(x + 52, y + 30, 0, 0, 16, 16, 40, 13, pStarSheet);
-  StretchImage(x + 2, y + 56, 0, 0, 48, 16, 72, 30, pStarSheet);
-  StretchImage(x + 76, y + 56, 288, 0, 72, 64, 20, 30, pShipSheet);
+  for (const Stretch& k : Stretches)
+    StretchImage(Left(k.region) + k.x, Top(k.region) + k.y, k.sourceLeft, k.sourceTop, k.sourceWidth,
+                 k.sourceHeight, k.width, k.height, k.ship ? pShipSheet : pStarSheet);
 }
 
 // Bitmap files of every depth the reader takes, written with the framework's file operations.
@@ -430,7 +432,7 @@ void DrawTexts() {
 }
 
 void DrawTable() {
-  MakeColours();
+  Backdrop = MakeColor(40, 44, 52);
   DrawColourTable();
   DrawFills();
   DrawFrames();
@@ -439,9 +441,7 @@ void DrawTable() {
   DrawClippedFrames();
   DrawColourKey();
   DrawPutImage();
-  DrawStretchedStars();
-  DrawStretchedShip();
-  DrawStretchedUneven();
+  DrawStretches();
   DrawBitmaps();
   DrawEdgeSprites();
   DrawEdgeFills();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows build of the program under Wine in Xvfb, end to end: F12 writes "screen.bmp"
 # with the exact header, Esc ends the program with status 0.
+# The program carries icon group 101 in Russian with one 32 by 32 image of 16 colours.
 # Usage: game_test.sh SOURCE_DIR. Exit status 77: Wine or mingw-w64 is not installed.
 set -u
 source_dir=$(cd "$1" && pwd)
@@ -10,6 +11,13 @@ wine_tools_present || { echo "SKIP: wine, mingw-w64, Xvfb or xdotool missing"; e
 cd "$source_dir"
 [ -f build-windows/CMakeCache.txt ] || cmake --preset windows >/dev/null || exit 1
 cmake --build --preset windows --target game >/dev/null || { echo "FAIL: Windows build"; exit 1; }
+
+# LANG_RUSSIAN is 25, SUBLANG_DEFAULT 1; an icon group is resource type 14; its one entry is
+# 32 by 32 (octal 040), 16 colours (020), 1 plane, 4 bits.
+resources=$(x86_64-w64-mingw32-windres -i build-windows/game.exe -O rc)
+for want in 'LANGUAGE 25, 1' '101 14 /\* RT_GROUP_ICON' '"\\040\\040\\020\\000", 1, 4,' 'Has 1 elements'; do
+  echo "$resources" | grep -q "$want" || { echo "FAIL: the resources lack: $want"; exit 1; }
+done
 
 run=$source_dir/build-windows/game-run
 rm -rf "$run"
