@@ -116,29 +116,23 @@ void DrawFills() {
   FillRectangleOn(x + 30, y + 60, 30, 25, Green, pScreen);
 }
 
-void DrawFrames() {
-  int x = Left(R_FRAMES), y = Top(R_FRAMES);
-  FillRegion(R_FRAMES, Backdrop);
-  DrawFrame(x + 10, y + 10, 5, 4, White);
-  DrawFrame(x + 20, y + 10, 1, 1, Red);
-  DrawFrame(x + 30, y + 10, 2, 2, Green);
-  DrawFrame(x + 40, y + 10, 1, 10, Yellow);
-  DrawFrame(x + 50, y + 10, 10, 1, Yellow);
-  DrawFrame(x + 10, y + 30, 80, 50, Orange);
-  DrawFrame(x + 20, y + 40, 60, 30, Blue);
-  DrawFrameOn(x + 30, y + 50, 40, 10, Silver, pScreen);
-}
+// The same outlines as frames and as bevels: a 5 by 4, single pixels, lines, two nested.
+const int Outlines[7][4] = {{10, 10, 5, 4},  {20, 10, 1, 1},  {30, 10, 2, 2}, {40, 10, 1, 10},
+                            {50, 10, 10, 1}, {10, 30, 80, 50}, {20, 40, 60, 30}};
 
-void DrawBevels() {
-  int x = Left(R_BEVELS), y = Top(R_BEVELS);
+void DrawOutlines() {
+  const PixelColor* first[7] = {&White, &Red, &Green, &Yellow, &Yellow, &Orange, &Blue};
+  const PixelColor* second[7] = {&Gray, &Blue, &Red, &Blue, &Red, &Maroon, &Silver};
+  int fx = Left(R_FRAMES), fy = Top(R_FRAMES), bx = Left(R_BEVELS), by = Top(R_BEVELS);
+  FillRegion(R_FRAMES, Backdrop);
   FillRegion(R_BEVELS, Backdrop);
-  DrawBevel(x + 10, y + 10, 5, 4, White, Gray);
-  DrawBevel(x + 20, y + 10, 1, 1, Red, Blue);
-  DrawBevel(x + 30, y + 10, 2, 2, Green, Red);
-  DrawBevel(x + 40, y + 10, 1, 10, Yellow, Blue);
-  DrawBevel(x + 10, y + 30, 80, 50, Silver, Maroon);
-  DrawBevel(x + 20, y + 40, 60, 30, Maroon, Silver);
-  DrawBevelOn(x + 30, y + 50, 40, 10, White, Gray, pScreen);
+  for (int i = 0; i < 7; i++) {
+    const int* o = Outlines[i];
+    DrawFrame(fx + o[0], fy + o[1], o[2], o[3], *first[i]);
+    DrawBevel(bx + o[0], by + o[1], o[2], o[3], *first[i], *second[i]);
+  }
+  DrawFrameOn(fx + 30, fy + 50, 40, 10, Silver, pScreen);
+  DrawBevelOn(bx + 30, by + 50, 40, 10, White, Gray, pScreen);
 }
 
 void DrawClippedFills() {
@@ -435,8 +429,7 @@ void DrawTable() {
   Backdrop = MakeColor(40, 44, 52);
   DrawColourTable();
   DrawFills();
-  DrawFrames();
-  DrawBevels();
+  DrawOutlines();
   DrawClippedFills();
   DrawClippedFrames();
   DrawColourKey();

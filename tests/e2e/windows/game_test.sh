@@ -23,7 +23,8 @@ run=$source_dir/build-windows/game-run
 rm -rf "$run"
 mkdir -p "$run/game"
 cp -r data build-windows/game.exe "$run/game/"
-trap wine_session_stop EXIT
+game_pid=
+trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; wine_session_stop' EXIT
 wine_session_start "$run/session" || { echo "FAIL: no Wine session"; exit 1; }
 
 (cd "$run/game" && exec timeout 60 wine game.exe) &
@@ -71,6 +72,7 @@ for _ in $(seq 100); do
   if ! kill -0 "$game_pid" 2>/dev/null; then
     wait "$game_pid"
     status=$?
+    game_pid=
     break
   fi
   sleep 0.1
