@@ -1,11 +1,14 @@
 # Runs Windows programs under Wine in a private Xvfb screen, with a fresh prefix.
 # Sourced by script/conformance and the end-to-end tests. Every Wine call is bounded by
 # timeout. Usage:
-#   wine_session_start DIR   # prefix DIR/wineprefix, Xvfb, virtual desktop 1024x768
+#   wine_session_start DIR   # prefix DIR/wineprefix, home DIR/home, Xvfb, virtual desktop
 #   wine_run SECONDS PROGRAM.exe...   # runs in the current directory, returns its status
+#   wine_desktop_window      # the window to focus before sending keys
 #   wine_session_stop
-# The Wine session has its own home and a silent sound device. The virtual desktop is what lets the program set the 800 by 600 by 16 mode: a plain Xvfb
-# screen refuses it.
+# The session exports WINEPREFIX, HOME and DISPLAY for the rest of the script. Its virtual
+# desktop of 1024 by 768 is what lets a program set the 800 by 600 by 16 mode: a plain Xvfb
+# screen refuses it. WINE_D3D_RENDERER, when set, picks Wine's Direct3D renderer ("gdi" is
+# its software one).
 
 wine_tools_present() {
   command -v wine >/dev/null && command -v wineserver >/dev/null && command -v Xvfb >/dev/null &&
