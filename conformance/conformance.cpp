@@ -423,6 +423,9 @@ void DrawTexts() {
   PrintText(740, 445, 16, 0xFFFFFF, "Cut at the edge");
   FillRegion(R_TEXT_BOTTOM_EDGE, Backdrop);
   PrintText(524, 590, 16, 0x28FFFF, "Bottom edge");
+
+  // The program's own language: "Программа прервана" in code page 1251.
+  DrawTextItem(R_TEXT_CP1251, 16, 0xFFFFFF, "\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0 \xEF\xF0\xE5\xF0\xE2\xE0\xED\xE0");
 }
 
 void DrawTable() {

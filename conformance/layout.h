@@ -51,6 +51,7 @@ enum RegionId {
   R_TEXT_OVER_STRIPES,
   R_TEXT_RIGHT_EDGE,
   R_TEXT_BOTTOM_EDGE,
+  R_TEXT_CP1251,
   REGION_COUNT
 };
 
@@ -92,4 +93,5 @@ static const Region Regions[REGION_COUNT] = {
     {"text over stripes", 490, 240, 210, 30, TEXT, ""},
     {"text cut at the right edge", 700, 440, 100, 30, TEXT, ""},
     {"text cut at the bottom edge", 520, 584, 140, 16, TEXT, ""},
+    {"text in code page 1251", 50, 535, 200, 24, TEXT, ""},
 };

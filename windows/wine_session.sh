@@ -8,7 +8,15 @@
 # The session exports WINEPREFIX, HOME and DISPLAY for the rest of the script. Its virtual
 # desktop of 1024 by 768 is what lets a program set the 800 by 600 by 16 mode: a plain Xvfb
 # screen refuses it. WINE_D3D_RENDERER, when set, picks Wine's Direct3D renderer ("gdi" is
-# its software one).
+# its software one). WINE_LANG is the locale Wine runs in, ru_RU.UTF-8 unless set: its ANSI code
+# page is then 1251, that of the program's texts, as on the system the program was written for
+# (Wine needs no installed locale for it). WINE_LANG= (empty) keeps the environment's.
+
+# Runs a command in the Wine locale, without changing this shell's.
+wine_locale() {
+  local lang=${WINE_LANG-ru_RU.UTF-8}
+  if [ -n "$lang" ]; then env LANG="$lang" LC_ALL="$lang" "$@"; else "$@"; fi
+}
 
 wine_tools_present() {
   command -v wine >/dev/null && command -v wineserver >/dev/null && command -v Xvfb >/dev/null &&
@@ -35,12 +43,12 @@ wine_session_start() {
   for i in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
   [ -s "$displayfile" ] || { echo "Xvfb did not start" >&2; return 1; }
   export DISPLAY=":$(tr -d '\n' <"$displayfile")"
-  timeout 120 wineboot -i >"$dir/wineboot.log" 2>&1 || { echo "wineboot failed" >&2; return 1; }
-  timeout 60 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 &&
-    timeout 60 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1 ||
+  wine_locale timeout 120 wineboot -i >"$dir/wineboot.log" 2>&1 || { echo "wineboot failed" >&2; return 1; }
+  wine_locale timeout 60 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 &&
+    wine_locale timeout 60 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1 ||
     { echo "wine reg add failed" >&2; return 1; }
   if [ -n "${WINE_D3D_RENDERER:-}" ]; then
-    timeout 60 wine reg add 'HKCU\Software\Wine\Direct3D' /v renderer /d "$WINE_D3D_RENDERER" /f >/dev/null 2>&1
+    wine_locale timeout 60 wine reg add 'HKCU\Software\Wine\Direct3D' /v renderer /d "$WINE_D3D_RENDERER" /f >/dev/null 2>&1
   fi
   timeout 60 wineserver -w
 }
@@ -50,7 +58,7 @@ wine_run() {
   local seconds=$1
   shift
   local status=0
-  timeout "$seconds" wine "$@" || status=$?
+  wine_locale timeout "$seconds" wine "$@" || status=$?
   timeout 60 wineserver -w || true
   return $status
 }

@@ -27,7 +27,8 @@ game_pid=
 trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; wine_session_stop' EXIT
 wine_session_start "$run/session" || { echo "FAIL: no Wine session"; exit 1; }
 
-(cd "$run/game" && exec timeout 60 wine game.exe) &
+lang=${WINE_LANG-ru_RU.UTF-8}  # the locale of wine_locale, here for a program in the background
+(cd "$run/game" && exec env ${lang:+LANG=$lang LC_ALL=$lang} timeout 60 wine game.exe) &
 game_pid=$!
 desktop=$(wine_desktop_window) || { echo "FAIL: no Wine desktop window"; exit 1; }
 
