@@ -15,17 +15,8 @@ namespace {
 
 const int SceneFrames = 70;  // past the first twinkle steps and one pass of the ship's strip
 
-// The scene's colours (InitGame made them) and one backdrop for the table's cells.
+// The table draws in the scene's colours (InitGame made them) on one backdrop of its own.
 PixelColor Backdrop;
-PixelColor& Gray = ColorGray;
-PixelColor& White = ColorWhite;
-PixelColor& Red = ColorRed;
-PixelColor& Green = ColorGreen;
-PixelColor& Blue = ColorBlue;
-PixelColor& Yellow = ColorYellow;
-PixelColor& Silver = ColorSilver;
-PixelColor& Maroon = ColorMaroon;
-PixelColor& Orange = ColorOrange;
 
 int Left(RegionId id) { return Regions[id].x; }
 int Top(RegionId id) { return Regions[id].y; }
@@ -105,15 +96,15 @@ void DrawColourTable() {
 void DrawFills() {
   int x = Left(R_FILLS), y = Top(R_FILLS);
   FillRegion(R_FILLS, Backdrop);
-  FillRectangle(x + 5, y + 5, 30, 20, Red);
-  FillRectangle(x + 40, y + 5, 0, 20, White);   // empty: nothing
-  FillRectangle(x + 45, y + 5, 20, 0, White);   // empty: nothing
-  FillRectangle(x + 90, y + 5, -20, 20, White);  // inverted: refused
+  FillRectangle(x + 5, y + 5, 30, 20, ColorRed);
+  FillRectangle(x + 40, y + 5, 0, 20, ColorWhite);   // empty: nothing
+  FillRectangle(x + 45, y + 5, 20, 0, ColorWhite);   // empty: nothing
+  FillRectangle(x + 90, y + 5, -20, 20, ColorWhite);  // inverted: refused
   static const PixelColor Raw[5] = {0xF81F, 0x0001, 0x8000, 0xFFFF, 0x07E0};
   for (int i = 0; i < 5; i++) FillRectangle(x + 5 + i * 14, y + 30, 10, 10, Raw[i]);
-  FillRectangle(x + 5, y + 50, 1, 1, White);
-  FillRectangle(x + 20, y + 50, 30, 30, Blue);
-  FillRectangleOn(x + 30, y + 60, 30, 25, Green, pScreen);
+  FillRectangle(x + 5, y + 50, 1, 1, ColorWhite);
+  FillRectangle(x + 20, y + 50, 30, 30, ColorBlue);
+  FillRectangleOn(x + 30, y + 60, 30, 25, ColorGreen, pScreen);
 }
 
 // The same outlines as frames and as bevels: a 5 by 4, single pixels, lines, two nested.
@@ -121,8 +112,8 @@ const int Outlines[7][4] = {{10, 10, 5, 4},  {20, 10, 1, 1},  {30, 10, 2, 2}, {4
                             {50, 10, 10, 1}, {10, 30, 80, 50}, {20, 40, 60, 30}};
 
 void DrawOutlines() {
-  const PixelColor* first[7] = {&White, &Red, &Green, &Yellow, &Yellow, &Orange, &Blue};
-  const PixelColor* second[7] = {&Gray, &Blue, &Red, &Blue, &Red, &Maroon, &Silver};
+  const PixelColor* first[7] = {&ColorWhite, &ColorRed, &ColorGreen, &ColorYellow, &ColorYellow, &ColorOrange, &ColorBlue};
+  const PixelColor* second[7] = {&ColorGray, &ColorBlue, &ColorRed, &ColorBlue, &ColorRed, &ColorMaroon, &ColorSilver};
   int fx = Left(R_FRAMES), fy = Top(R_FRAMES), bx = Left(R_BEVELS), by = Top(R_BEVELS);
   FillRegion(R_FRAMES, Backdrop);
   FillRegion(R_BEVELS, Backdrop);
@@ -131,32 +122,32 @@ void DrawOutlines() {
     DrawFrame(fx + o[0], fy + o[1], o[2], o[3], *first[i]);
     DrawBevel(bx + o[0], by + o[1], o[2], o[3], *first[i], *second[i]);
   }
-  DrawFrameOn(fx + 30, fy + 50, 40, 10, Silver, pScreen);
-  DrawBevelOn(bx + 30, by + 50, 40, 10, White, Gray, pScreen);
+  DrawFrameOn(fx + 30, fy + 50, 40, 10, ColorSilver, pScreen);
+  DrawBevelOn(bx + 30, by + 50, 40, 10, ColorWhite, ColorGray, pScreen);
 }
 
 void DrawClippedFills() {
   int x = Left(R_CLIPPED_FILLS), y = Top(R_CLIPPED_FILLS);
   int cl = x + 20, ct = y + 20, cw = 60, ch = 50;
   FillRegion(R_CLIPPED_FILLS, Backdrop);
-  FillRectangle(cl, ct, cw, ch, Gray);
-  FillRectangleClipped(x + 30, y + 30, 10, 10, cl, ct, cw, ch, Red);    // inside
-  FillRectangleClipped(x + 10, y + 10, 20, 20, cl, ct, cw, ch, Green);  // over the top-left corner
-  FillRectangleClipped(x + 70, y + 60, 20, 20, cl, ct, cw, ch, Blue);   // over the bottom-right corner
-  FillRectangleClipped(x + 2, y + 80, 10, 5, cl, ct, cw, ch, White);    // outside: nothing
-  FillRectangleClippedOn(x + 50, y + 10, 10, 80, cl, ct, cw, ch, Yellow, pScreen);
+  FillRectangle(cl, ct, cw, ch, ColorGray);
+  FillRectangleClipped(x + 30, y + 30, 10, 10, cl, ct, cw, ch, ColorRed);    // inside
+  FillRectangleClipped(x + 10, y + 10, 20, 20, cl, ct, cw, ch, ColorGreen);  // over the top-left corner
+  FillRectangleClipped(x + 70, y + 60, 20, 20, cl, ct, cw, ch, ColorBlue);   // over the bottom-right corner
+  FillRectangleClipped(x + 2, y + 80, 10, 5, cl, ct, cw, ch, ColorWhite);    // outside: nothing
+  FillRectangleClippedOn(x + 50, y + 10, 10, 80, cl, ct, cw, ch, ColorYellow, pScreen);
 }
 
 void DrawClippedFrames() {
   int x = Left(R_CLIPPED_FRAMES), y = Top(R_CLIPPED_FRAMES);
   int cl = x + 20, ct = y + 15, cw = 60, ch = 60;
   FillRegion(R_CLIPPED_FRAMES, Backdrop);
-  FillRectangle(cl, ct, cw, ch, Gray);
-  DrawFrameClipped(cl, ct, cw, ch, cl, ct, cw, ch, White);                // the window: bottom, right
-  DrawFrameClipped(x + 15, y + 10, 70, 70, cl, ct, cw, ch, Red);          // larger: nothing
-  DrawFrameClipped(cl + 1, ct + 1, cw - 2, ch - 2, cl, ct, cw, ch, Green);  // inside: all four
-  DrawFrameClipped(x + 30, y + 5, 40, 50, cl, ct, cw, ch, Yellow);        // top above the window
-  DrawFrameClippedOn(x + 40, y + 30, 50, 20, cl, ct, cw, ch, Blue, pScreen);  // right edge outside
+  FillRectangle(cl, ct, cw, ch, ColorGray);
+  DrawFrameClipped(cl, ct, cw, ch, cl, ct, cw, ch, ColorWhite);                // the window: bottom, right
+  DrawFrameClipped(x + 15, y + 10, 70, 70, cl, ct, cw, ch, ColorRed);          // larger: nothing
+  DrawFrameClipped(cl + 1, ct + 1, cw - 2, ch - 2, cl, ct, cw, ch, ColorGreen);  // inside: all four
+  DrawFrameClipped(x + 30, y + 5, 40, 50, cl, ct, cw, ch, ColorYellow);        // top above the window
+  DrawFrameClippedOn(x + 40, y + 30, 50, 20, cl, ct, cw, ch, ColorBlue, pScreen);  // right edge outside
 }
 
 IDirectDrawSurface7* MakeKeyedSurface() {
@@ -174,13 +165,13 @@ IDirectDrawSurface7* MakeKeyedSurface() {
 void DrawColourKey() {
   int x = Left(R_COLOUR_KEY), y = Top(R_COLOUR_KEY);
   FillRegion(R_COLOUR_KEY, Backdrop);
-  FillRectangle(x + 5, y + 5, 90, 20, Blue);
+  FillRectangle(x + 5, y + 5, 90, 20, ColorBlue);
   IDirectDrawSurface7* keyed = MakeKeyedSurface();
   PutSprite(x + 10, y + 7, 0, 0, 32, 16, keyed);
   PutImage(x + 55, y + 7, 0, 0, 32, 16, keyed);  // the key is copied
   IDirectDrawSurface7* target = CreateOffscreenSurface(40, 24);
   if (target) {
-    FillRectangleOn(0, 0, 40, 24, Green, target);
+    FillRectangleOn(0, 0, 40, 24, ColorGreen, target);
     PutSpriteOn(4, 4, 0, 0, 32, 16, keyed, target);
     PutImage(x + 5, y + 35, 0, 0, 40, 24, target);
     target->Release();
@@ -374,23 +365,23 @@ void DrawEdgeSprites() {
 // Fills and outlines that reach past an edge: the platform refuses each such fill whole.
 void DrawEdgeFills() {
   FillRegion(R_LEFT_FILLS, Backdrop);
-  FillRectangle(-1, 205, 10, 10, Red);
-  DrawFrame(-1, 220, 20, 20, White);  // only the right edge
-  FillRectangleClipped(-10, 250, 30, 10, -20, 240, 50, 40, Green);
-  DrawFrameClipped(-5, 265, 30, 20, -10, 260, 40, 30, Yellow);
-  DrawBevel(-1, 288, 20, 8, White, Gray);
+  FillRectangle(-1, 205, 10, 10, ColorRed);
+  DrawFrame(-1, 220, 20, 20, ColorWhite);  // only the right edge
+  FillRectangleClipped(-10, 250, 30, 10, -20, 240, 50, 40, ColorGreen);
+  DrawFrameClipped(-5, 265, 30, 20, -10, 260, 40, 30, ColorYellow);
+  DrawBevel(-1, 288, 20, 8, ColorWhite, ColorGray);
 
   FillRegion(R_RIGHT_FILLS, Backdrop);
-  FillRectangle(780, 205, 21, 10, Red);
-  FillRectangle(780, 220, 20, 10, Green);
-  FillRectangleClipped(770, 240, 40, 10, 760, 235, 50, 20, White);
-  DrawFrame(770, 260, 31, 20, Yellow);
-  DrawFrameClipped(765, 285, 40, 10, 760, 280, 50, 20, Silver);
+  FillRectangle(780, 205, 21, 10, ColorRed);
+  FillRectangle(780, 220, 20, 10, ColorGreen);
+  FillRectangleClipped(770, 240, 40, 10, 760, 235, 50, 20, ColorWhite);
+  DrawFrame(770, 260, 31, 20, ColorYellow);
+  DrawFrameClipped(765, 285, 40, 10, 760, 280, 50, 20, ColorSilver);
 
   FillRegion(R_BOTTOM_FILLS, Backdrop);
-  FillRectangle(455, 595, 10, 6, Red);
-  FillRectangle(470, 590, 10, 10, Green);
-  DrawBevel(485, 580, 20, 21, White, Gray);  // only the top edge
+  FillRectangle(455, 595, 10, 6, ColorRed);
+  FillRectangle(470, 590, 10, 10, ColorGreen);
+  DrawBevel(485, 580, 20, 21, ColorWhite, ColorGray);  // only the top edge
   PutImage(455, 575, 0, 0, 16, 16, pStarSheet);
   PutImage(490, 590, 16, 0, 16, 16, pStarSheet);  // leaves the screen: refused
 
@@ -416,7 +407,7 @@ void DrawTexts() {
 
   // Only glyph pixels change: the stripes stay between them.
   const Region& s = Regions[R_TEXT_OVER_STRIPES];
-  for (int row = 0; row < s.height; row += 2) FillRectangle(s.x, s.y + row, s.width, 2, row % 4 ? Maroon : Gray);
+  for (int row = 0; row < s.height; row += 2) FillRectangle(s.x, s.y + row, s.width, 2, row % 4 ? ColorMaroon : ColorGray);
   PrintText(s.x + 4, s.y + 6, 16, 0xFFFFFF, "Over stripes %&@");
 
   FillRegion(R_TEXT_RIGHT_EDGE, Backdrop);
