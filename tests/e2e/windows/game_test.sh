@@ -67,16 +67,20 @@ fi
 background=$(od -An -tx2 -v -j 54 -N 1600 "$shot" | tr -s ' ' '\n' | grep -c '^0861$\|^0421$')
 [ "$background" -gt 600 ] || { echo "FAIL: only $background of 800 bottom-row pixels are the background"; exit 1; }
 
-hold_key Escape
+# Esc ends it; a press the program did not see (it reads the key once per frame) is repeated.
 status=timeout
-for _ in $(seq 100); do
+for _ in $(seq 5); do
+  hold_key Escape
+  for _ in $(seq 20); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
   if ! kill -0 "$game_pid" 2>/dev/null; then
     wait "$game_pid"
     status=$?
     game_pid=
     break
   fi
-  sleep 0.1
 done
 [ "$status" = 0 ] || { echo "FAIL: exit status $status after Esc"; exit 1; }
 echo "PASS: screen.bmp 800x600x16, 960054 bytes; Esc ended the program with status 0"
