@@ -26,18 +26,12 @@ add_custom_target(game_icon DEPENDS ${ICON_FILE})
 set_source_files_properties(${CMAKE_SOURCE_DIR}/windows/game.rc PROPERTIES OBJECT_DEPENDS ${ICON_FILE})
 
 # The bitmaps the scene loads, beside the programs.
-if(EXISTS ${CMAKE_SOURCE_DIR}/data)
-  add_custom_target(game_data ALL
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data ${CMAKE_BINARY_DIR}/data)
-else()
-  add_custom_target(game_data)
-endif()
+add_custom_target(game_data ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data ${CMAKE_BINARY_DIR}/data)
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/app/win_main.cpp)
-  add_executable(game WIN32 app/win_main.cpp windows/game.rc)
-  target_include_directories(game PRIVATE ${CMAKE_BINARY_DIR})
-  target_link_libraries(game PRIVATE gamecore)
-  add_dependencies(game game_icon game_data)
-endif()
+add_executable(game WIN32 app/win_main.cpp windows/game.rc)
+target_include_directories(game PRIVATE ${CMAKE_BINARY_DIR})  # game.ico
+target_link_libraries(game PRIVATE gamecore)
+add_dependencies(game game_icon game_data)
 
 add_subdirectory(conformance)
