@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ddraw/display.h"
+#include "gdi/pixel_rows.h"
 
 namespace {
 
@@ -19,13 +20,27 @@ BYTE* PixelAt(const PixelBuffer& b, LONG x, LONG y) {
   return b.pixels + (size_t)y * b.pitch + (size_t)x * (b.bits / 8);
 }
 
-// Ordinary stores: the frame is used at once, so it should stay in cache.
+// Ordinary stores: the frame is used at once, so it should stay in cache. A run of pixels
+// is filled with the widest stores the processor has.
+template <typename T>
+void FillLoop(T* p, size_t count, T value) {
+  for (size_t i = 0; i < count; i++) p[i] = value;
+}
+__attribute__((target_clones("avx2", "default"))) void FillRun8(BYTE* p, size_t n, BYTE v) { FillLoop(p, n, v); }
+__attribute__((target_clones("avx2", "default"))) void FillRun16(WORD* p, size_t n, WORD v) { FillLoop(p, n, v); }
+__attribute__((target_clones("avx2", "default"))) void FillRun32(DWORD* p, size_t n, DWORD v) { FillLoop(p, n, v); }
+
+void FillRun(BYTE* p, size_t n, BYTE v) { FillRun8(p, n, v); }
+void FillRun(WORD* p, size_t n, WORD v) { FillRun16(p, n, v); }
+void FillRun(DWORD* p, size_t n, DWORD v) { FillRun32(p, n, v); }
+
 template <typename T>
 void FillRows(BYTE* row, int pitch, int width, int height, T value) {
-  for (int y = 0; y < height; y++, row += pitch) {
-    T* p = reinterpret_cast<T*>(row);
-    for (int x = 0; x < width; x++) p[x] = value;
+  if ((size_t)pitch == width * sizeof(T)) {  // whole rows: one run
+    FillRun(reinterpret_cast<T*>(row), (size_t)width * height, value);
+    return;
   }
+  for (int y = 0; y < height; y++, row += pitch) FillRun(reinterpret_cast<T*>(row), (size_t)width, value);
 }
 
 void Fill(const PixelBuffer& b, const RECT& r, DWORD colour) {
@@ -38,18 +53,34 @@ void Fill(const PixelBuffer& b, const RECT& r, DWORD colour) {
   }
 }
 
-// A select rather than a branch, so the loop vectorises.
+// A select rather than a branch, so the loop vectorises; each whole copy runs in the widest
+// vector code the processor has.
 template <typename T>
-void KeyedRows(BYTE* dst, int dstPitch, const BYTE* src, int srcPitch, int width, int height, T key) {
+void KeyedLoop(BYTE* dst, int dstPitch, const BYTE* src, int srcPitch, int width, int height, T key) {
   for (int y = 0; y < height; y++, dst += dstPitch, src += srcPitch) {
     T* d = reinterpret_cast<T*>(dst);
     const T* s = reinterpret_cast<const T*>(src);
     for (int x = 0; x < width; x++) d[x] = (s[x] != key) ? s[x] : d[x];
   }
 }
+__attribute__((target_clones("avx2", "default"))) void KeyedRows(BYTE* dst, int dstPitch, const BYTE* src,
+                                                                  int srcPitch, int width, int height, BYTE key) {
+  KeyedLoop(dst, dstPitch, src, srcPitch, width, height, key);
+}
+void KeyedRows(BYTE* dst, int dstPitch, const BYTE* src, int srcPitch, int width, int height, WORD key) {
+  KeyedRows16(dst, dstPitch, src, srcPitch, width, height, key);
+}
+__attribute__((target_clones("avx2", "default"))) void KeyedRows(BYTE* dst, int dstPitch, const BYTE* src,
+                                                                  int srcPitch, int width, int height, DWORD key) {
+  KeyedLoop(dst, dstPitch, src, srcPitch, width, height, key);
+}
 
 // Rows taken from the top or bottom first so that a copy within one surface is right.
 void CopyRows(BYTE* dst, int dstPitch, const BYTE* src, int srcPitch, int rowBytes, int height) {
+  if (dstPitch == rowBytes && srcPitch == rowBytes) {  // whole rows: one block
+    memmove(dst, src, (size_t)rowBytes * height);
+    return;
+  }
   if (dst > src) {
     for (int y = height - 1; y >= 0; y--)
       memmove(dst + (size_t)y * dstPitch, src + (size_t)y * srcPitch, (size_t)rowBytes);
@@ -71,26 +102,54 @@ void CopyPlain(const Copy& c) { CopyRows(c.dst, c.dstPitch, c.src, c.srcPitch, c
 
 void CopyKeyed(const Copy& c, DWORD key) {
   switch (c.bits) {
-    case 8: KeyedRows<BYTE>(c.dst, c.dstPitch, c.src, c.srcPitch, c.width, c.height, (BYTE)key); break;
-    case 16: KeyedRows<WORD>(c.dst, c.dstPitch, c.src, c.srcPitch, c.width, c.height, (WORD)key); break;
-    default: KeyedRows<DWORD>(c.dst, c.dstPitch, c.src, c.srcPitch, c.width, c.height, key); break;
+    case 8: KeyedRows(c.dst, c.dstPitch, c.src, c.srcPitch, c.width, c.height, (BYTE)key); break;
+    case 16: KeyedRows(c.dst, c.dstPitch, c.src, c.srcPitch, c.width, c.height, (WORD)key); break;
+    default: KeyedRows(c.dst, c.dstPitch, c.src, c.srcPitch, c.width, c.height, key); break;
   }
 }
 
-// Nearest source pixel for every destination pixel.
+void ScaleRowOf(const RowScale& scale, const BYTE* s, BYTE* padded, int srcWidth, BYTE* o) {
+  (void)padded, (void)srcWidth;
+  for (int x = 0; x < scale.width; x++) o[x] = s[scale.columns[(size_t)x]];
+}
+void ScaleRowOf(const RowScale& scale, const WORD* s, WORD* padded, int srcWidth, WORD* o) {
+  memcpy(padded, s, (size_t)srcWidth * sizeof(WORD));
+  ScaleRow16(scale, padded, o);
+}
+void ScaleRowOf(const RowScale& scale, const DWORD* s, DWORD* padded, int srcWidth, DWORD* o) {
+  memcpy(padded, s, (size_t)srcWidth * sizeof(DWORD));
+  ScaleRow32(scale, padded, o);
+}
+
+// Nearest source pixel for every destination pixel. A destination row that takes the same
+// source row as the one above it is a copy of that row.
 template <typename T>
 void ScaleRows(const PixelBuffer& dst, const RECT& d, const BYTE* src, int srcPitch, int srcWidth,
                int srcHeight, bool keyed, T key) {
   int width = d.right - d.left, height = d.bottom - d.top;
-  std::vector<int> columns((size_t)width);
-  for (int x = 0; x < width; x++) columns[(size_t)x] = (int)((long long)x * srcWidth / width);
+  static RowScale scale;
+  PrepareRowScale(&scale, width, srcWidth);
+  const int* columns = scale.columns.data();
+  static std::vector<T> padded;  // the source row, readable past its end by the vector path
+  padded.resize((size_t)srcWidth + 16);
+  int lastSource = -1;
   for (int y = 0; y < height; y++) {
-    const T* s = reinterpret_cast<const T*>(src + (size_t)((long long)y * srcHeight / height) * srcPitch);
+    int sy = (int)((long long)y * srcHeight / height);
+    const T* s = reinterpret_cast<const T*>(src + (size_t)sy * srcPitch);
     T* o = reinterpret_cast<T*>(PixelAt(dst, d.left, d.top + y));
-    for (int x = 0; x < width; x++) {
-      T v = s[columns[(size_t)x]];
-      o[x] = (keyed && v == key) ? o[x] : v;
+    if (keyed) {
+      for (int x = 0; x < width; x++) {
+        T v = s[columns[x]];
+        o[x] = (v == key) ? o[x] : v;
+      }
+      continue;
     }
+    if (sy == lastSource) {
+      memcpy(o, PixelAt(dst, d.left, d.top + y - 1), (size_t)width * sizeof(T));
+      continue;
+    }
+    lastSource = sy;
+    ScaleRowOf(scale, s, padded.data(), srcWidth, o);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "gdi/pixel_rows.h"
 #include "sdl/window.h"
 
 namespace {
@@ -21,24 +22,9 @@ void ConvertRow(const PixelBuffer& screen, int y, const TargetFormat& f, const U
                 Uint32* __restrict out) {
   const BYTE* row = screen.pixels + (size_t)y * screen.pitch;
   int w = screen.width;
-  if (screen.bits == 16 && f.rShift == 16 && f.gShift == 8 && f.bShift == 0) {
-    // The usual window format: constant shifts let the loop vectorise.
-    const Uint16* s = reinterpret_cast<const Uint16*>(row);
-    for (int x = 0; x < w; x++) {
-      Uint32 p = s[x];
-      Uint32 r = p >> 11, g = (p >> 5) & 63, b = p & 31;
-      out[x] = ((r << 3) | (r >> 2)) << 16 | ((g << 2) | (g >> 4)) << 8 | ((b << 3) | (b >> 2));
-    }
-  } else if (screen.bits == 16) {
-    const Uint16* s = reinterpret_cast<const Uint16*>(row);
-    for (int x = 0; x < w; x++) {
-      Uint32 p = s[x];
-      Uint32 r = p >> 11, g = (p >> 5) & 63, b = p & 31;
-      r = (r << 3) | (r >> 2);
-      g = (g << 2) | (g >> 4);
-      b = (b << 3) | (b >> 2);
-      out[x] = (r << f.rShift) | (g << f.gShift) | (b << f.bShift);
-    }
+  if (screen.bits == 16) {
+    // Vector code for the usual window formats.
+    Convert565Row(reinterpret_cast<const Uint16*>(row), out, w, RgbShifts{f.rShift, f.gShift, f.bShift});
   } else if (screen.bits == 8) {
     for (int x = 0; x < w; x++) out[x] = paletteMap[row[x]];
   } else {
@@ -51,7 +37,7 @@ void ConvertRow(const PixelBuffer& screen, int y, const TargetFormat& f, const U
 }
 
 void ClearRow(Uint32* row, int from, int to) {
-  for (int x = from; x < to; x++) row[x] = 0;
+  if (to > from) memset(row + from, 0, (size_t)(to - from) * 4);
 }
 
 }  // namespace
@@ -97,27 +83,45 @@ void SdlPresentScreen(HWND window, const PixelBuffer& screen) {
       ClearRow(row, px + pw, target->w);
     }
   } else {
-    static std::vector<Uint32> converted;
-    static std::vector<int> columns;
-    converted.resize((size_t)screen.width);
-    columns.resize((size_t)pw);
-    for (int x = 0; x < pw; x++) columns[(size_t)x] = (int)((long long)x * screen.width / pw);
+    static RowScale scale;
+    PrepareRowScale(&scale, pw, screen.width);
     int lastSource = -1;
-    for (int y = 0; y < ph; y++) {
-      Uint32* row = targetRow(py + y);
-      int sy = (int)((long long)y * screen.height / ph);
-      if (sy == lastSource) {
-        memcpy(row, targetRow(py + y - 1), (size_t)target->w * 4);
-        continue;
+    if (screen.bits == 16) {
+      // Each source row is widened once in 5-6-5 and converted into every window row it
+      // covers. The widening reads up to 8 pixels past a row: the next row's, or for the
+      // last row a padded copy.
+      static std::vector<Uint16> widened, lastRow;
+      widened.resize((size_t)pw);
+      lastRow.resize((size_t)screen.width + 8);
+      for (int y = 0; y < ph; y++) {
+        Uint32* row = targetRow(py + y);
+        int sy = (int)((long long)y * screen.height / ph);
+        if (sy != lastSource) {
+          const Uint16* source = reinterpret_cast<const Uint16*>(screen.pixels + (size_t)sy * screen.pitch);
+          if (sy == screen.height - 1) {
+            memcpy(lastRow.data(), source, (size_t)screen.width * 2);
+            source = lastRow.data();
+          }
+          ScaleRow16(scale, source, widened.data());
+        }
+        lastSource = sy;
+        ClearRow(row, 0, px);
+        Convert565Row(widened.data(), row + px, pw, RgbShifts{f.rShift, f.gShift, f.bShift});
+        ClearRow(row, px + pw, target->w);
       }
-      ConvertRow(screen, sy, f, paletteMap, converted.data());
-      ClearRow(row, 0, px);
-      const Uint32* from = converted.data();
-      const int* column = columns.data();
-      Uint32* to = row + px;
-      for (int x = 0; x < pw; x++) to[x] = from[column[x]];
-      ClearRow(row, px + pw, target->w);
-      lastSource = sy;
+    } else {
+      // Each source row is converted once and widened into every window row it covers.
+      static std::vector<Uint32> converted;
+      converted.resize((size_t)screen.width + 8);  // the widening reads up to 8 pixels ahead
+      for (int y = 0; y < ph; y++) {
+        Uint32* row = targetRow(py + y);
+        int sy = (int)((long long)y * screen.height / ph);
+        if (sy != lastSource) ConvertRow(screen, sy, f, paletteMap, converted.data());
+        lastSource = sy;
+        ClearRow(row, 0, px);
+        ScaleRow32(scale, converted.data(), row + px);
+        ClearRow(row, px + pw, target->w);
+      }
     }
   }
   if (!direct)
