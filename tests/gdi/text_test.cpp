@@ -1,5 +1,6 @@
 // Text and fonts on a plain pixel buffer.
 #include <gtest/gtest.h>
+#include <string.h>
 
 #include "canvas.h"
 
@@ -55,6 +56,37 @@ TEST(Text, TransparentTextChangesOnlyGlyphPixels) {
   std::vector<int> box = c.Box(0x1234);
   EXPECT_LE(box[3], 12);  // within the cell's rows, descenders included
   DeleteObject(font);
+}
+
+// The glyph boxes that the reference inks at half strength or more, measured under Wine:
+// crisp glyphs fill the same boxes, and nothing is drawn below the character cell (the
+// descenders of "p", "j" and "y" are cut at its last row).
+TEST(Text, GlyphBoxesOfTheReference) {
+  struct Case {
+    const char* text;
+    int height;
+    int left, top, width, height_;
+  };
+  static const Case Cases[] = {
+      {"Fps - 062", 12, 0, 2, 48, 10},       {"joystick", 12, 0, 2, 41, 10},
+      {"Brevok: screen.bmp", 16, 1, 2, 135, 14}, {"0123456789 AaBbCcWw", 20, 0, 3, 206, 13},
+      {"The quick brown fox", 24, 0, 4, 206, 19}, {"Lazy dog 42!", 32, 2, 5, 172, 27},
+  };
+  for (const Case& k : Cases) {
+    Canvas c(240, 50, 16);
+    c.FillWith(0x1234);
+    HFONT font = SystemFont(k.height);
+    SelectObject(c.dc, font);
+    SetTextColor(c.dc, 0xFFFFFF);
+    SetBkMode(c.dc, TRANSPARENT);
+    TextOutA(c.dc, 4, 4, k.text, (int)strlen(k.text));
+    std::vector<int> box = c.Box(0x1234);
+    EXPECT_EQ(box[0] - 4, k.left) << k.text;
+    EXPECT_EQ(box[1] - 4, k.top) << k.text;
+    EXPECT_EQ(box[2] - box[0] + 1, k.width) << k.text;
+    EXPECT_EQ(box[3] - box[1] + 1, k.height_) << k.text;
+    DeleteObject(font);
+  }
 }
 
 TEST(Text, ClippedToTheBuffer) {
