@@ -54,6 +54,26 @@ TEST_F(SceneTest, FirstFrameShowsTheRateAsThreeZeros) {
   EXPECT_NE(TextAsDrawn(10, 5, "Fps - 0"), shown);
 }
 
+// The rate text comes first: a star and the ship placed over it are drawn whole on top.
+TEST_F(SceneTest, StarsAndShipAreDrawnOverTheRateText) {
+  StarList.front().x = 10;
+  StarList.front().y = 5;
+  Ship.x = 24;
+  Ship.y = 0;
+  GameFrame();
+  EXPECT_TRUE(StarCellShown(10, 5, 0));
+  EXPECT_TRUE(ShipFrameShown(24, 0, 0));
+}
+
+// The meter is read once a frame, so its count of calls is the count of frames.
+TEST_F(SceneTest, EachFrameReadsTheRateMeterOnce) {
+  FpsCount = 0;
+  for (int frame = 1; frame <= 9; frame++) {
+    GameFrame();
+    ASSERT_EQ(frame, FpsCount);
+  }
+}
+
 // Two stars lie in the word's box, under it: only the glyphs' pixels are compared.
 TEST_F(SceneTest, JoystickWordShowsOnlyWithAJoystick) {
   std::vector<PixelColor> word = TextAsDrawn(60, 5, "joystick");

@@ -6,6 +6,7 @@
 #include "tests/scene/scene_fixture.h"
 
 TEST_F(SceneTest, ShipFollowsThePreviousFramesJoystickRead) {
+  TestHideRealJoysticks();  // a joystick plugged into this machine would be found first
   int stick = TestAttachJoystick();
   ASSERT_GE(stick, 0);
   static int window;  // any window handle will do for the device's cooperative level
