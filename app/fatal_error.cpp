@@ -1,4 +1,6 @@
 // The single exit for a failed set-up or load step.
+#include <stdio.h>
+
 #include "app/app.h"
 #include "input/joystick.h"
 #include "sound/sound.h"
@@ -10,11 +12,15 @@ void FatalError(HWND window, const char* step) {
   ReleaseDirectInput();
   ShowWindow(window, SW_HIDE);
   // "Программа прервана\nОшибка в %s" in code page 1251.
+  static const char Format[] =
+      "\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0 \xEF\xF0\xE5\xF0\xE2\xE0\xED\xE0\n"
+      "\xCE\xF8\xE8\xE1\xEA\xE0 \xE2 %s";
   char message[256];
-  wsprintfA(message,
-            "\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0 \xEF\xF0\xE5\xF0\xE2\xE0\xED\xE0\n"
-            "\xCE\xF8\xE8\xE1\xEA\xE0 \xE2 %s",
-            step);
+  // The platform's own wsprintfA has no bound: the name is cut first to what the buffer holds
+  // beside the format's text.
+  char name[sizeof message - (sizeof Format - 3)];
+  snprintf(name, sizeof name, "%s", step);
+  wsprintfA(message, Format, name);
   MessageBoxA(window, message, "Brevok", MB_OK);
   DestroyWindow(window);
 }

@@ -107,6 +107,8 @@ HRESULT IDirectDraw7::CreatePalette(DWORD flags, LPPALETTEENTRY entries, LPDIREC
 ULONG IDirectDraw7::AddRef() { return ++refs; }
 
 ULONG IDirectDraw7::Release() {
+  LONG ignored;  // logged only: a release cannot fail
+  CallFails("IDirectDraw7::Release", &ignored);
   ULONG left = --refs;
   if (left == 0) {
     if (TheDisplay.window == window) TheDisplay.window = NULL;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "win32/files.h"
@@ -28,11 +29,19 @@ struct View {
 
 thread_local DWORD LastError = 0;
 std::vector<View> Views;
+// The records of the open handles: a closed or made-up handle is refused, never read.
+std::unordered_set<KernelObject*> OpenObjects;
+
+HANDLE NewObject(int kind, int fd, DWORD size) {
+  KernelObject* object = new KernelObject{kind, fd, size};
+  OpenObjects.insert(object);
+  return object;
+}
 
 KernelObject* AsObject(HANDLE handle, int kind) {
-  if (handle == NULL || handle == INVALID_HANDLE_VALUE) return NULL;
-  KernelObject* object = static_cast<KernelObject*>(handle);
-  return object->kind == kind ? object : NULL;
+  auto found = OpenObjects.find(static_cast<KernelObject*>(handle));
+  if (found == OpenObjects.end()) return NULL;
+  return (*found)->kind == kind ? *found : NULL;
 }
 
 DWORD ErrorFromErrno(int error) {
@@ -94,7 +103,7 @@ HANDLE CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD, LPSECURITY_ATTRI
   }
   bool reportsExisting = creationDisposition == CREATE_ALWAYS || creationDisposition == OPEN_ALWAYS;
   SetLastError(reportsExisting && existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
-  return new KernelObject{KindFile, fd, 0};
+  return NewObject(KindFile, fd, 0);
 }
 
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead, LPOVERLAPPED) {
@@ -182,7 +191,7 @@ BOOL CloseHandle(HANDLE handle) {
     return FALSE;
   }
   close(object->fd);
-  object->kind = 0;
+  OpenObjects.erase(object);
   delete object;
   return TRUE;
 }
@@ -211,7 +220,7 @@ HANDLE CreateFileMappingA(HANDLE file, LPSECURITY_ATTRIBUTES, DWORD protect, DWO
     SetLastError(ErrorFromErrno(errno));
     return NULL;
   }
-  return new KernelObject{KindMapping, fd, (DWORD)size};
+  return NewObject(KindMapping, fd, (DWORD)size);
 }
 
 LPVOID MapViewOfFile(HANDLE mapping, DWORD desiredAccess, DWORD offsetHigh, DWORD offsetLow, size_t bytesToMap) {

@@ -1,7 +1,10 @@
 // FatalError: releases, hides, tells the step in the cp1251 message, destroys the window.
 #include <gtest/gtest.h>
 
+#include "input/joystick.h"
 #include "shell_fixture.h"
+#include "sound/sound.h"
+#include "video/video.h"
 
 namespace {
 
@@ -34,6 +37,27 @@ TEST_F(Fatal, HidesShowsTheStepAndDestroysTheWindow) {
   MSG m;
   ASSERT_TRUE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
   EXPECT_EQ(m.message, (UINT)WM_QUIT);
+}
+
+// With every subsystem up: video, sound and input are released, in that order, before the
+// window is hidden and the box shown.
+TEST_F(Fatal, ReleasesVideoSoundAndInputFirst) {
+  ScreenWidth = 800;
+  ScreenHeight = 600;
+  InitDirectInput(MainWindow);  // no joystick needed: the input object is kept all the same
+  ASSERT_TRUE(InitDirectSound(MainWindow));
+  ASSERT_TRUE(InitDirectDraw(MainWindow, 16));
+  ASSERT_NE(pDirectInput, nullptr);
+  TestRecordCalls();
+  FatalError(MainWindow, "CreateSoundBuffer");
+  EXPECT_EQ(TestCallsAmong({"IDirectDraw7::Release", "IDirectSound::Release", "IDirectInput7A::Release",
+                            "ShowWindow", "MessageBoxA", "DestroyWindow"}),
+            (std::vector<std::string>{"IDirectDraw7::Release", "IDirectSound::Release", "IDirectInput7A::Release",
+                                      "ShowWindow", "MessageBoxA", "DestroyWindow"}));
+  EXPECT_EQ(pDirectDraw, nullptr);
+  EXPECT_EQ(pDirectSound, nullptr);
+  EXPECT_EQ(pDirectInput, nullptr);
+  EXPECT_EQ(pScreen, nullptr);
 }
 
 // The buffer is 256 bytes: a longer step name is cut, never written past the buffer.

@@ -1,8 +1,11 @@
 // WinMain: the start-up order and its early returns, and the main loop's turns.
 #include <gtest/gtest.h>
 
+#include "input/joystick.h"
+#include "scene/scene.h"
 #include "sdl/window.h"
 #include "shell_fixture.h"
+#include "sound/sound.h"
 #include "video/video.h"
 
 namespace {
@@ -75,6 +78,8 @@ struct EarlyReturn {
   size_t callsMade;  // how many of WindowCalls ran
 };
 
+inline std::ostream& operator<<(std::ostream& out, const EarlyReturn& c) { return out << c.failing << " fails"; }
+
 class EarlyReturns : public Shell, public testing::WithParamInterface<EarlyReturn> {};
 
 TEST_P(EarlyReturns, ReturnZeroAndShowNothing) {
@@ -88,7 +93,45 @@ TEST_P(EarlyReturns, ReturnZeroAndShowNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSetUp, EarlyReturns,
-                         testing::Values(EarlyReturn{"RegisterClassA", 1}, EarlyReturn{"CreateWindowExA", 2}));
+                         testing::Values(EarlyReturn{"RegisterClassA", 1}, EarlyReturn{"CreateWindowExA", 2}),
+                         [](const testing::TestParamInfo<EarlyReturn>& info) { return std::string(info.param.failing); });
+
+// After the window: the joystick (when one is attached), sound, the display at 800 by 600 by
+// 16, then the scene, all before the first frame.
+class StartUp : public Shell, public testing::WithParamInterface<bool> {};
+
+TEST_P(StartUp, SetsUpInputSoundAndVideoThenTheScene) {
+  static struct {
+    BYTE joystickPresent;
+    bool input, sound, video;
+    size_t stars;
+    int shipX, shipY;
+  } first;
+  TestHideRealJoysticks();
+  if (GetParam()) {
+    ASSERT_GE(TestAttachJoystick(), 0);
+  }
+  TestSetKeyHeld(VK_ESCAPE, true);
+  EXPECT_EQ(RunWinMain([](int n) {
+              if (n != 1) return;
+              first = {JoystickPresent, pDirectInput != NULL, pDirectSound != NULL, pDirectDraw != NULL,
+                       StarList.size(), Ship.x, Ship.y};
+            }),
+            0);
+  EXPECT_EQ(TestCallsAmong({"SetTimer", "DirectInputCreateEx", "DirectSoundCreate", "DirectDrawCreateEx"}),
+            (std::vector<std::string>{"SetTimer", "DirectInputCreateEx", "DirectSoundCreate", "DirectDrawCreateEx"}));
+  EXPECT_EQ(first.joystickPresent, GetParam() ? 1 : 0);
+  EXPECT_TRUE(first.input);  // kept until the teardown, with or without a joystick
+  EXPECT_TRUE(first.sound);
+  EXPECT_TRUE(first.video);
+  EXPECT_EQ(first.stars, 300u);
+  EXPECT_EQ(first.shipX, 364);
+  EXPECT_EQ(first.shipY, 504);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, StartUp, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return std::string(info.param ? "WithAJoystick" : "WithoutAJoystick");
+});
 
 bool Logged(const char* call) { return !TestCallsAmong({call}).empty(); }
 
@@ -97,7 +140,7 @@ TEST_F(Shell, FailedSoundSetUpEndsThroughFatalError) {
   TestFailCall("DirectSoundCreate", E_FAIL);
   TestSetKeyHeld(VK_ESCAPE, true);  // ends the run should a frame come after all
   EXPECT_EQ(RunWinMain(NULL), 0);
-  if (!Logged("DirectSoundCreate")) GTEST_SKIP() << "needs the sound subsystem";
+  ASSERT_TRUE(Logged("DirectSoundCreate"));
   ASSERT_EQ(TestMessageBoxes().size(), 1u);
   EXPECT_EQ(TestMessageBoxes()[0].text, FatalMessage("InitDirectSound"));
   EXPECT_EQ(TestMessageBoxes()[0].caption, "Brevok");
@@ -114,7 +157,7 @@ TEST_F(Shell, FailedDisplaySetUpIsReportedTwice) {
   TestFailCall("SetDisplayMode", E_FAIL);
   TestSetKeyHeld(VK_ESCAPE, true);  // ends the run should a frame come after all
   EXPECT_EQ(RunWinMain(NULL), 0);
-  if (!Logged("SetDisplayMode")) GTEST_SKIP() << "needs the video subsystem";
+  ASSERT_TRUE(Logged("SetDisplayMode"));
   ASSERT_EQ(TestMessageBoxes().size(), 2u);
   EXPECT_EQ(TestMessageBoxes()[0].text, FatalMessage("SetDisplayMode"));
   EXPECT_EQ(TestMessageBoxes()[1].text, FatalMessage("InitDirectDraw"));
@@ -122,10 +165,10 @@ TEST_F(Shell, FailedDisplaySetUpIsReportedTwice) {
   EXPECT_TRUE(TestKeyQueries().empty());
   EXPECT_FALSE(IsWindow(MainWindow));
   EXPECT_EQ(TestCallsAmong({"KillTimer"}).size(), 1u);
-  if (Logged("IDirectSound::Release")) {
-    EXPECT_EQ(TestCallsAmong({"IDirectSound::Release", "MessageBoxA"}),
-              (std::vector<std::string>{"IDirectSound::Release", "MessageBoxA", "MessageBoxA"}));
-  }
+  EXPECT_EQ(TestCallsAmong({"IDirectDraw7::Release", "IDirectSound::Release", "IDirectInput7A::Release",
+                            "MessageBoxA"}),
+            (std::vector<std::string>{"IDirectDraw7::Release", "IDirectSound::Release", "IDirectInput7A::Release",
+                                      "MessageBoxA", "MessageBoxA"}));
 }
 
 TEST_F(Shell, AFailingTimerIsIgnored) {
@@ -226,7 +269,7 @@ TEST_F(Shell, F12HeldRewritesTheScreenshotAfterEveryFrame) {
             }),
             0);
   EXPECT_EQ(TestKeyQueryCount(VK_F12), 3);  // asked after the three frames that kept the window
-  if (!Seen.video) GTEST_SKIP() << "the screenshot itself needs the video subsystem";
+  ASSERT_TRUE(Seen.video);
   EXPECT_TRUE(written[2]);
   EXPECT_TRUE(written[3]);
   EXPECT_TRUE(written[4]);
@@ -240,7 +283,8 @@ struct Ending {
 
 class Endings : public Shell, public testing::WithParamInterface<Ending> {};
 
-// The teardown runs once, whatever destroyed the window; WinMain then returns 0.
+// The teardown runs once, whatever destroyed the window: video, sound and input released in
+// that order; WinMain then returns 0.
 TEST_P(Endings, TearDownOnce) {
   static void (*end)();
   end = GetParam().end;
@@ -251,6 +295,11 @@ TEST_P(Endings, TearDownOnce) {
   EXPECT_FALSE(IsWindow(MainWindow));
   EXPECT_EQ(AppActive, 0);
   EXPECT_EQ(TestCallsAmong({"KillTimer"}).size(), 1u);
+  EXPECT_EQ(TestCallsAmong({"IDirectDraw7::Release", "IDirectSound::Release", "IDirectInput7A::Release"}),
+            (std::vector<std::string>{"IDirectDraw7::Release", "IDirectSound::Release", "IDirectInput7A::Release"}));
+  EXPECT_EQ(pDirectDraw, nullptr);
+  EXPECT_EQ(pDirectSound, nullptr);
+  EXPECT_EQ(pDirectInput, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, Endings,

@@ -18,10 +18,16 @@ fi
 sleep 1.5
 kill -0 "$GAME_PID" 2>/dev/null || { echo "FAIL: the program ended by itself"; cat "$GAME_LOG"; exit 1; }
 
+pressed=$(date +%s%N)
 e2e_hold_key Escape 0.15
 if ! e2e_wait_exit 1; then
   echo "FAIL: still running a second after Esc"; cat "$GAME_LOG"; exit 1
 fi
+taken=$(( ($(date +%s%N) - pressed) / 1000000 ))
+if [ "$taken" -gt 1000 ]; then
+  echo "FAIL: ended ${taken} ms after Esc was pressed, not within a second"; exit 1
+fi
+echo "ended ${taken} ms after Esc was pressed"
 if [ "$GAME_STATUS" != 0 ]; then
   echo "FAIL: exit status $GAME_STATUS"; cat "$GAME_LOG"; exit 1
 fi

@@ -72,6 +72,30 @@ TEST_F(Files, FailuresGiveTheInvalidHandleAndAnErrorCode) {
   EXPECT_FALSE(CloseHandle(INVALID_HANDLE_VALUE));
 }
 
+// A handle already closed, or one never opened, is refused with ERROR_INVALID_HANDLE and
+// nothing behind it is touched.
+TEST_F(Files, ClosedAndMadeUpHandlesAreRefused) {
+  WriteText("a.bmp", "BM");
+  HANDLE f = CreateFileA("a.bmp", GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+  HANDLE mapping = CreateFileMappingA(f, NULL, PAGE_READONLY, 0, 2, NULL);
+  ASSERT_NE(mapping, nullptr);
+  ASSERT_TRUE(CloseHandle(mapping));
+  ASSERT_TRUE(CloseHandle(f));
+  int madeUp = 0;
+  for (HANDLE h : {f, mapping, (HANDLE)&madeUp}) {
+    DWORD moved = 1;
+    char byte;
+    SetLastError(0);
+    EXPECT_FALSE(CloseHandle(h));
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_HANDLE);
+    EXPECT_FALSE(ReadFile(h, &byte, 1, &moved, NULL));
+    EXPECT_EQ(moved, 0u);
+    EXPECT_FALSE(WriteFile(h, "x", 1, &moved, NULL));
+    EXPECT_EQ(GetFileSize(h, NULL), INVALID_FILE_SIZE);
+    EXPECT_EQ(MapViewOfFile(h, FILE_MAP_READ, 0, 0, 0), nullptr);
+  }
+}
+
 TEST_F(Files, MappedViewOutlivesBothHandles) {
   WriteText("sound.wav", "RIFF....WAVEfmt ");
   HANDLE f = CreateFileA("sound.wav", GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);

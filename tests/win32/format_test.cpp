@@ -1,3 +1,7 @@
+#include <ctype.h>
+
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform.h"
@@ -9,6 +13,10 @@ struct FormatCase {
   int value;
   const char* expected;
 };
+
+inline std::ostream& operator<<(std::ostream& out, const FormatCase& c) {
+  return out << '"' << c.format << "\" of " << c.value;
+}
 
 class FormatIntegers : public testing::TestWithParam<FormatCase> {};
 
@@ -26,7 +34,14 @@ INSTANTIATE_TEST_SUITE_P(Conversions, FormatIntegers,
                                          FormatCase{"%03d", -5, "-05"}, FormatCase{"%d", -2147483647 - 1, "-2147483648"},
                                          FormatCase{"%5d|", 42, "   42|"}, FormatCase{"%-5d|", 42, "42   |"},
                                          FormatCase{"%u", -1, "4294967295"}, FormatCase{"%x", 255, "ff"},
-                                         FormatCase{"%04X", 0xBEE, "0BEE"}, FormatCase{"100%%", 0, "100%"}));
+                                         FormatCase{"%04X", 0xBEE, "0BEE"}, FormatCase{"100%%", 0, "100%"}),
+                         [](const testing::TestParamInfo<FormatCase>& info) {
+                           // The expected text, letters and digits only, numbered to stay unique.
+                           std::string name = std::to_string(info.index) + "_";
+                           for (const char* c = info.param.expected; *c; c++)
+                             if (isalnum((unsigned char)*c)) name += *c;
+                           return name;
+                         });
 
 TEST(Format, StringsAndPrecision) {
   char buffer[64];
