@@ -200,6 +200,35 @@ TEST_F(VideoTest, ScreenshotWritesOnlyWhatLiesOnTheSurface) {
   EXPECT_EQ(Get16(f, 54), 0x001Fu);
 }
 
+// A ScreenBits that no longer matches the surface: the file is the one of the surface's own
+// depth, header and rows, and no row is read past the surface's.
+struct DepthMismatch {
+  int display, screenBits;
+};
+
+void PrintTo(const DepthMismatch& m, std::ostream* out) { *out << m.display << " as " << m.screenBits; }
+
+class ScreenshotDepths : public VideoTest, public ::testing::WithParamInterface<DepthMismatch> {};
+
+TEST_P(ScreenshotDepths, FollowTheSurfaceNotScreenBits) {
+  StartDisplay(GetParam().display);
+  FillSurface(pScreen, 0x55);
+  SetSurfacePixel(pScreen, 0, 0, 0x1234);
+  SetSurfacePixel(pScreen, 799, 599, 0x4321);
+  ASSERT_TRUE(SaveScreenBitmap(0, 0, ScreenWidth, ScreenHeight, pScreen, "true.bmp"));
+  ScreenBits = GetParam().screenBits;
+  EXPECT_TRUE(SaveScreenBitmap(0, 0, ScreenWidth, ScreenHeight, pScreen, "screen.bmp"));
+  ScreenBits = GetParam().display;
+  std::vector<BYTE> expected = ReadWholeFile("true.bmp");
+  ASSERT_EQ(Get16(expected, 28), (unsigned)GetParam().display);
+  EXPECT_TRUE(ReadWholeFile("screen.bmp") == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mismatches, ScreenshotDepths,
+                         ::testing::Values(DepthMismatch{16, 24}, DepthMismatch{16, 32}, DepthMismatch{16, 8},
+                                           DepthMismatch{8, 16}, DepthMismatch{8, 32}, DepthMismatch{32, 16},
+                                           DepthMismatch{32, 8}));
+
 TEST_F(VideoTest, ScreenshotThatCannotBeCreatedReportsFalse) {
   StartDisplay(16);
   EXPECT_FALSE(SaveScreenBitmap(0, 0, 800, 600, pScreen, "no/such/dir/screen.bmp"));
