@@ -125,6 +125,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Malformed{"EightBitsWithoutTable", [](std::vector<BYTE>& f) { Put16(f, 28, 8); }}),
     [](const ::testing::TestParamInfo<Malformed>& info) { return std::string(info.param.name); });
 
+// Every field of a screenshot's two headers.
+void ExpectScreenshotHeaders(const std::vector<BYTE>& f, unsigned bits, unsigned offBits, unsigned imageBytes) {
+  ASSERT_GE(f.size(), 54u);
+  EXPECT_EQ(f[0], 'B');
+  EXPECT_EQ(f[1], 'M');
+  EXPECT_EQ(Get32(f, 2), offBits + imageBytes);  // bfSize
+  EXPECT_EQ(Get16(f, 6), 0u);                    // bfReserved1
+  EXPECT_EQ(Get16(f, 8), 0u);                    // bfReserved2
+  EXPECT_EQ(Get32(f, 10), offBits);
+  EXPECT_EQ(Get32(f, 14), 40u);   // biSize
+  EXPECT_EQ(Get32(f, 18), 800u);  // biWidth
+  EXPECT_EQ(Get32(f, 22), 600u);  // biHeight: bottom row first
+  EXPECT_EQ(Get16(f, 26), 1u);    // biPlanes
+  EXPECT_EQ(Get16(f, 28), bits);
+  EXPECT_EQ(Get32(f, 30), 0u);  // biCompression
+  EXPECT_EQ(Get32(f, 34), imageBytes);
+  for (size_t at = 38; at < 54; at += 4) EXPECT_EQ(Get32(f, at), 0u) << at;  // resolutions, colours used
+}
+
 // Screenshots: the headers as the format has them, rows bottom first.
 TEST_F(VideoTest, SixteenBitScreenshotHeaderAndRows) {
   StartDisplay(16);
@@ -135,19 +154,7 @@ TEST_F(VideoTest, SixteenBitScreenshotHeaderAndRows) {
   ASSERT_TRUE(SaveScreenBitmap(0, 0, ScreenWidth, ScreenHeight, pScreen, "screen.bmp"));
   std::vector<BYTE> f = ReadWholeFile("screen.bmp");
   ASSERT_EQ(f.size(), 960054u);
-  EXPECT_EQ(f[0], 'B');
-  EXPECT_EQ(f[1], 'M');
-  EXPECT_EQ(Get32(f, 2), 960054u);
-  EXPECT_EQ(Get32(f, 6), 0u);
-  EXPECT_EQ(Get32(f, 10), 54u);
-  EXPECT_EQ(Get32(f, 14), 40u);
-  EXPECT_EQ(Get32(f, 18), 800u);
-  EXPECT_EQ(Get32(f, 22), 600u);
-  EXPECT_EQ(Get16(f, 26), 1u);
-  EXPECT_EQ(Get16(f, 28), 16u);
-  EXPECT_EQ(Get32(f, 30), 0u);
-  EXPECT_EQ(Get32(f, 34), 960000u);
-  for (size_t at = 38; at < 54; at += 4) EXPECT_EQ(Get32(f, at), 0u);
+  ExpectScreenshotHeaders(f, 16, 54, 960000);
   // Rows in the file's 5-5-5 layout: the top row is the last.
   EXPECT_EQ(Get16(f, 54 + 599 * 1600), 0x7C1Fu);
   EXPECT_EQ(Get16(f, 54 + 2), 0x03E0u);
@@ -160,10 +167,7 @@ TEST_F(VideoTest, EightBitScreenshotCarriesThePalette) {
   ASSERT_TRUE(SaveScreenBitmap(0, 0, ScreenWidth, ScreenHeight, pScreen, "screen.bmp"));
   std::vector<BYTE> f = ReadWholeFile("screen.bmp");
   ASSERT_EQ(f.size(), 481078u);
-  EXPECT_EQ(Get32(f, 2), 481078u);
-  EXPECT_EQ(Get32(f, 10), 1078u);
-  EXPECT_EQ(Get16(f, 28), 8u);
-  EXPECT_EQ(Get32(f, 34), 480000u);
+  ExpectScreenshotHeaders(f, 8, 1078, 480000);
   for (int i = 0; i < 256; i++) {
     EXPECT_EQ(f[54 + 4 * i], PaletteEntries[i].peBlue);
     EXPECT_EQ(f[54 + 4 * i + 1], PaletteEntries[i].peGreen);
