@@ -28,12 +28,14 @@ void Convert565To555(const BYTE* from, BYTE* to, int pixels) {
   }
 }
 
-// Cuts the rectangle to the surface; false when nothing of it lies there.
-bool ClipToSurface(IDirectDrawSurface7* surface, int& x, int& y, int& width, int& height) {
+// Cuts the rectangle to the surface and gives its bits per pixel; false when nothing of it
+// lies there.
+bool ClipToSurface(IDirectDrawSurface7* surface, int& x, int& y, int& width, int& height, int& bits) {
   DDSURFACEDESC2 desc;
   memset(&desc, 0, sizeof desc);
   desc.dwSize = sizeof desc;
   if (surface == NULL || surface->GetSurfaceDesc(&desc) != 0) return false;
+  bits = (int)desc.ddpfPixelFormat.dwRGBBitCount;
   long long left = x > 0 ? x : 0, top = y > 0 ? y : 0;
   long long right = (long long)x + width, bottom = (long long)y + height;
   if (right > (long long)desc.dwWidth) right = desc.dwWidth;
@@ -48,13 +50,18 @@ bool ClipToSurface(IDirectDrawSurface7* surface, int& x, int& y, int& width, int
 // Only the part of the rectangle that lies on the surface is written (the headers describe
 // that part; an empty part gives a file of headers only). x counts pixels. When the surface
 // cannot be locked, the rows are written as zeros so the file keeps the size it declares.
+// The depth is the surface's own, which is ScreenBits for every surface of the display: a
+// ScreenBits changed since set-up, or a surface of an earlier display, still gives a file
+// whose header tells what its rows hold, and no row is read past the surface's own.
 bool SaveScreenBitmap(int x, int y, int width, int height, IDirectDrawSurface7* surface, const char* fileName) {
-  int bytesPerPixel = ScreenBits == 8 ? 1 : ScreenBits == 16 ? 2 : 4;
-  if (!ClipToSurface(surface, x, y, width, height)) width = height = 0;
+  int bits = ScreenBits;
+  if (!ClipToSurface(surface, x, y, width, height, bits)) width = height = 0;
+  if (bits != 8 && bits != 16 && bits != 32 && height > 0) return false;  // no such surfaces are made
+  int bytesPerPixel = bits == 8 ? 1 : bits == 16 ? 2 : 4;
   DWORD rowBytes = ((DWORD)width * bytesPerPixel + 3) & ~3u;
   HANDLE file = CreateFileForWrite(fileName);
   if (file == INVALID_HANDLE_VALUE) return false;
-  DWORD offBits = ScreenBits == 8 ? 1078 : 54;
+  DWORD offBits = bits == 8 ? 1078 : 54;
   WriteWord(file, 0x4D42);  // "BM"
   WriteDword(file, offBits + rowBytes * (DWORD)height);
   WriteWord(file, 0);
@@ -64,14 +71,14 @@ bool SaveScreenBitmap(int x, int y, int width, int height, IDirectDrawSurface7* 
   WriteDword(file, (DWORD)width);
   WriteDword(file, (DWORD)height);
   WriteWord(file, 1);
-  WriteWord(file, ScreenBits);
+  WriteWord(file, (WORD)bits);
   WriteDword(file, 0);
   WriteDword(file, rowBytes * (DWORD)height);
   WriteDword(file, 0);
   WriteDword(file, 0);
   WriteDword(file, 0);
   WriteDword(file, 0);
-  if (ScreenBits == 8)
+  if (bits == 8)
     for (int i = 0; i < 256; i++) {
       WriteFileBytes(file, &PaletteEntries[i].peBlue, 1);
       WriteFileBytes(file, &PaletteEntries[i].peGreen, 1);
@@ -86,7 +93,7 @@ bool SaveScreenBitmap(int x, int y, int width, int height, IDirectDrawSurface7* 
     for (int r = y + height - 1; r >= y; r--) {
       if (pixels != NULL) {
         const BYTE* from = pixels + (size_t)r * pitch + (size_t)x * bytesPerPixel;
-        if (ScreenBits == 16)
+        if (bits == 16)
           Convert565To555(from, row.data(), width);
         else
           memcpy(row.data(), from, (size_t)width * bytesPerPixel);

@@ -40,6 +40,12 @@ void PutImage(int x, int y, int sourceLeft, int sourceTop, int width, int height
 
 // Clipped to the screen in destination pixels; the source rectangle is cut in proportion
 // (start rounded down, end rounded up), which for an unscaled copy is the sprite clip.
+// A scaled copy cut where no whole source pixel ends does not show the same pixels as the
+// uncut one: source rectangles hold whole pixels, so the part left keeps up to one source
+// pixel more than lies on the screen, and that part is scaled anew over the destination
+// left. An edge that is not cut stays where the uncut copy has it; towards a cut edge the
+// picture is squeezed by up to one source pixel. A cut on a source pixel's edge (an unscaled
+// copy, or a cut of whole multiples of the scale) shows exactly the uncut pixels.
 void StretchImage(int x, int y, int sourceLeft, int sourceTop, int sourceWidth, int sourceHeight,
                   int destinationWidth, int destinationHeight, IDirectDrawSurface7* source) {
   if (!AppActive || pScreen == NULL || source == NULL) return;

@@ -42,7 +42,10 @@ IDirectDrawSurface7* CreateOffscreenSurface(int width, int height) {
   return CreatePlain(width, height, DDSCAPS_SYSTEMMEMORY, &result);
 }
 
+// An empty surface (a sheet whose load failed) is nothing to do: each of these then gives
+// its failure result.
 bool SetSurfaceColorKey(IDirectDrawSurface7* surface) {
+  if (surface == NULL) return false;
   DDCOLORKEY key;
   key.dwColorSpaceLowValue = ColorKey;
   key.dwColorSpaceHighValue = ColorKey;
@@ -51,13 +54,14 @@ bool SetSurfaceColorKey(IDirectDrawSurface7* surface) {
 
 bool ClearSurface(IDirectDrawSurface7* surface) {
   DDSURFACEDESC2 desc;
-  if (!LockWhole(surface, &desc)) return false;
+  if (surface == NULL || !LockWhole(surface, &desc)) return false;
   memset(desc.lpSurface, 0, (size_t)desc.lPitch * desc.dwHeight);
   surface->Unlock(NULL);
   return true;
 }
 
 void* LockSurface(IDirectDrawSurface7* surface) {
+  if (surface == NULL) return NULL;
   DDSURFACEDESC2 desc;
   memset(&desc, 0, sizeof desc);
   desc.dwSize = sizeof desc;
@@ -71,11 +75,13 @@ void* LockSurface(IDirectDrawSurface7* surface) {
   return result == 0 ? desc.lpSurface : NULL;
 }
 
-void UnlockSurface(IDirectDrawSurface7* surface) { surface->Unlock(NULL); }
+void UnlockSurface(IDirectDrawSurface7* surface) {
+  if (surface != NULL) surface->Unlock(NULL);
+}
 
 bool GetSurfacePitch(IDirectDrawSurface7* surface, int& pitch, int& height) {
   DDSURFACEDESC2 desc;
-  if (!LockWhole(surface, &desc)) return false;
+  if (surface == NULL || !LockWhole(surface, &desc)) return false;
   pitch = desc.lPitch;
   height = (int)desc.dwHeight;
   surface->Unlock(NULL);

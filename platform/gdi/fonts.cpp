@@ -1,5 +1,8 @@
 // Fonts. Game code creates and deletes its font around every line of text, so faces and
-// rendered glyphs are kept here for the whole run: a font costs a lookup, a line a few copies.
+// rendered glyphs of the usual heights are kept here for the whole run: a font costs a
+// lookup, a line a few copies. Larger heights would keep megabytes a glyph: their face
+// belongs to the font alone, renders each glyph into one buffer when it is drawn, and goes
+// with the font. The kept glyphs stay within a byte budget.
 #include "gdi/fonts.h"
 
 #include <fontconfig/fontconfig.h>
@@ -27,7 +30,9 @@ struct SizedFace {
   FT_Face face;
   int cellHeight;
   int ascent;
-  StoredGlyph glyphs[256];
+  bool kept;                // in the cache for the whole run; else the font's own
+  StoredGlyph glyphs[256];  // kept faces only
+  StoredGlyph drawn;        // a font's own face: the glyph rendered last
 };
 
 namespace {
@@ -37,20 +42,30 @@ struct FontCache {
   bool tried = false;
   bool fontconfigUsed = false;
   std::map<std::string, std::string> files;    // face request -> file ("" when none)
-  std::map<std::string, SizedFace*> faces;     // file and height -> sized face
+  std::map<std::string, SizedFace*> faces;     // file and height -> sized face (kept heights)
   std::vector<Font*> fonts;                    // live fonts made by CreateFontA
-  ~FontCache() {
-    for (Font* f : fonts) delete f;
-    for (auto& entry : faces) {
-      if (entry.second == NULL) continue;  // a height no face could be sized for
-      if (entry.second->face) FT_Done_Face(entry.second->face);
-      delete entry.second;
-    }
-    if (library) FT_Done_FreeType(library);
-    if (fontconfigUsed) FcFini();  // so that a leak checker sees only real leaks
-  }
+  size_t glyphBytes = 0;                       // coverage of the glyphs of kept faces
+  ~FontCache();
 };
 FontCache Cache;
+
+void FreeFace(SizedFace* sized) {
+  if (sized == NULL) return;  // a height no face could be sized for
+  if (sized->face) FT_Done_Face(sized->face);
+  delete sized;
+}
+
+void FreeFont(Font* font) {
+  if (font->face && !font->face->kept) FreeFace(font->face);
+  delete font;
+}
+
+FontCache::~FontCache() {
+  for (Font* f : fonts) FreeFont(f);
+  for (auto& entry : faces) FreeFace(entry.second);
+  if (library) FT_Done_FreeType(library);
+  if (fontconfigUsed) FcFini();  // so that a leak checker sees only real leaks
+}
 
 FT_Library Library() {
   if (!Cache.tried) {
@@ -104,10 +119,7 @@ const double LargestEm = 4096;
 
 // Sizes the face so that ascent plus descent (the cell) is the asked height, as the
 // platform measures a positive font height; a negative one is the em height.
-SizedFace* FaceOf(const std::string& file, int height) {
-  std::string key = file + "|" + std::to_string(height);
-  auto known = Cache.faces.find(key);
-  if (known != Cache.faces.end()) return known->second;
+SizedFace* OpenFace(const std::string& file, int height) {
   SizedFace* sized = NULL;
   FT_Face face = NULL;
   if (!file.empty() && Library() && FT_New_Face(Library(), file.c_str(), 0, &face) == 0) {
@@ -137,8 +149,38 @@ SizedFace* FaceOf(const std::string& file, int height) {
       FT_Done_Face(face);
     }
   }
+  return sized;
+}
+
+// Faces of heights up to this many pixels, and their glyphs, are kept for the whole run.
+const int LargestKeptHeight = 256;
+
+SizedFace* FaceOf(const std::string& file, int height) {
+  if (height < -LargestKeptHeight || height > LargestKeptHeight) return OpenFace(file, height);
+  std::string key = file + "|" + std::to_string(height);
+  auto known = Cache.faces.find(key);
+  if (known != Cache.faces.end()) return known->second;
+  SizedFace* sized = OpenFace(file, height);
+  if (sized) sized->kept = true;
   Cache.faces[key] = sized;
   return sized;
+}
+
+// Kept glyphs past the budget are all dropped but the one just rendered, and rendered again
+// when next drawn: only a run through many large heights comes to that.
+void KeepWithinBudget(StoredGlyph* rendered) {
+  size_t bytes = rendered->coverage.size();
+  if (Cache.glyphBytes + bytes > FontGlyphBudget) {
+    for (auto& entry : Cache.faces)
+      if (entry.second)
+        for (StoredGlyph& stored : entry.second->glyphs)
+          if (stored.ready && &stored != rendered) {
+            stored.ready = false;
+            std::vector<BYTE>().swap(stored.coverage);
+          }
+    Cache.glyphBytes = 0;
+  }
+  Cache.glyphBytes += bytes;
 }
 
 long CodePointOf(BYTE character) {
@@ -184,7 +226,7 @@ Font* MakeFont(int height, int weight, bool italic, const char* faceName) {
 Font* DefaultFont() {
   static Font* font = MakeFont(16, FW_BOLD, false, "Sans");
   static struct Owner {
-    ~Owner() { delete font; }
+    ~Owner() { FreeFont(font); }
   } owner;
   return font;
 }
@@ -194,6 +236,13 @@ Font* FontOf(HGDIOBJ object) {
   Font* font = static_cast<Font*>(object);
   if (font == DefaultFont()) return font;
   return std::find(Cache.fonts.begin(), Cache.fonts.end(), font) != Cache.fonts.end() ? font : NULL;
+}
+
+size_t FontGlyphBytes() {
+  size_t bytes = Cache.glyphBytes;
+  for (const Font* font : Cache.fonts)
+    if (font->face && !font->face->kept) bytes += font->face->drawn.coverage.capacity();
+  return bytes;
 }
 
 int FontCellHeight(const Font* font) {
@@ -209,8 +258,15 @@ int FontAscent(const Font* font) {
 Glyph FontGlyph(Font* font, BYTE character) {
   SizedFace* sized = font->face;
   if (sized == NULL) return Glyph{0, 0, 0, 0, std::max(1, FontCellHeight(font) / 2), NULL};
+  if (!sized->kept) {
+    Render(sized, character, &sized->drawn);
+    return sized->drawn.glyph;
+  }
   StoredGlyph& stored = sized->glyphs[character];
-  if (!stored.ready) Render(sized, character, &stored);
+  if (!stored.ready) {
+    Render(sized, character, &stored);
+    KeepWithinBudget(&stored);
+  }
   return stored.glyph;
 }
 
@@ -232,6 +288,6 @@ BOOL DeleteObject(HGDIOBJ object) {
   if (font == NULL || font == DefaultFont()) return TRUE;  // stock objects stay
   ForgetFontInContexts(font);
   Cache.fonts.erase(std::find(Cache.fonts.begin(), Cache.fonts.end(), font));
-  delete font;
+  FreeFont(font);
   return TRUE;
 }

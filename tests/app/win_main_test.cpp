@@ -3,7 +3,6 @@
 
 #include "input/joystick.h"
 #include "scene/scene.h"
-#include "sdl/window.h"
 #include "shell_fixture.h"
 #include "sound/sound.h"
 #include "video/video.h"
@@ -32,7 +31,7 @@ class Shell : public testing::Test {
     int screenWidth;
     BYTE active;
     int mouseX[8];
-    int expectedX, expectedY;  // the injected move in screen pixels
+    int mouseY;
     bool video;
     int escapeQueries[8];
     bool windowAtEnd;
@@ -184,10 +183,9 @@ TEST_F(Shell, TakesOneMessagePerTurn) {
   static int release[8];
   EXPECT_EQ(RunWinMain([](int n) {
               if (n == 1) {
-                TestInjectMouseMove(MainWindow, 100, 50);
+                TestInjectMouseMove(MainWindow, 512, 384);  // the window's centre: the screen's
                 TestInjectButton(MainWindow, VK_LBUTTON, true);
                 TestInjectButton(MainWindow, VK_LBUTTON, false);
-                SdlWindowToScreen(MainWindow, 100, 50, &Seen.expectedX, &Seen.expectedY);
               }
               Seen.mouseX[n] = MouseX;
               down[n] = LeftButtonDown;
@@ -198,17 +196,48 @@ TEST_F(Shell, TakesOneMessagePerTurn) {
             }),
             0);
   // Turn 1 took the move, turn 2 the press, turn 3 the release; each turn ran one frame.
-  EXPECT_EQ(Seen.mouseX[2], Seen.expectedX);
+  EXPECT_EQ(Seen.mouseX[2], 400);
   EXPECT_EQ(down[2], 0);
   EXPECT_EQ(down[3], 1);
   EXPECT_EQ(release[3], -1);
   EXPECT_EQ(down[4], 0);
-  EXPECT_EQ(release[4], Seen.expectedX);
+  EXPECT_EQ(release[4], 400);
   for (int n = 2; n <= 5; n++) EXPECT_EQ(Seen.escapeQueries[n], n - 1) << n;
   // Esc in turn 5 destroyed the window; turn 6 took the quit message and ran no frame.
   EXPECT_FALSE(Seen.windowAtEnd);
   EXPECT_EQ(TestKeyQueryCount(VK_ESCAPE), 5);
 }
+
+struct Pointer {
+  int windowX, windowY;
+  int screenX, screenY;
+};
+
+void PrintTo(const Pointer& p, std::ostream* out) { *out << p.windowX << "," << p.windowY; }
+
+class Pointers : public Shell, public testing::WithParamInterface<Pointer> {};
+
+// The 1024 by 768 window shows the 800 by 600 screen scaled by 1.28; the pointer is reported
+// in screen pixels, rounded down, and held on the screen's edge when it lies past it.
+TEST_P(Pointers, AreReportedInScreenPixels) {
+  static Pointer p;
+  p = GetParam();
+  EXPECT_EQ(RunWinMain([](int n) {
+              if (n == 1) TestInjectMouseMove(MainWindow, p.windowX, p.windowY);
+              if (n != 2) return;
+              Seen.mouseX[2] = MouseX;
+              Seen.mouseY = MouseY;
+              TestSetKeyHeld(VK_ESCAPE, true);
+            }),
+            0);
+  EXPECT_EQ(Seen.mouseX[2], p.screenX);
+  EXPECT_EQ(Seen.mouseY, p.screenY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, Pointers,
+                         testing::Values(Pointer{512, 384, 400, 300}, Pointer{100, 50, 78, 39}, Pointer{0, 0, 0, 0},
+                                         Pointer{1023, 767, 799, 599}, Pointer{1279, 100, 799, 78},
+                                         Pointer{-30, 900, 0, 599}, Pointer{640, -1, 500, 0}));
 
 TEST_F(Shell, RunsNoFramesWhileMinimised) {
   EXPECT_EQ(RunWinMain([](int n) {

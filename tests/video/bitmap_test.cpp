@@ -125,6 +125,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Malformed{"EightBitsWithoutTable", [](std::vector<BYTE>& f) { Put16(f, 28, 8); }}),
     [](const ::testing::TestParamInfo<Malformed>& info) { return std::string(info.param.name); });
 
+// Every field of a screenshot's two headers.
+void ExpectScreenshotHeaders(const std::vector<BYTE>& f, unsigned bits, unsigned offBits, unsigned imageBytes) {
+  ASSERT_GE(f.size(), 54u);
+  EXPECT_EQ(f[0], 'B');
+  EXPECT_EQ(f[1], 'M');
+  EXPECT_EQ(Get32(f, 2), offBits + imageBytes);  // bfSize
+  EXPECT_EQ(Get16(f, 6), 0u);                    // bfReserved1
+  EXPECT_EQ(Get16(f, 8), 0u);                    // bfReserved2
+  EXPECT_EQ(Get32(f, 10), offBits);
+  EXPECT_EQ(Get32(f, 14), 40u);   // biSize
+  EXPECT_EQ(Get32(f, 18), 800u);  // biWidth
+  EXPECT_EQ(Get32(f, 22), 600u);  // biHeight: bottom row first
+  EXPECT_EQ(Get16(f, 26), 1u);    // biPlanes
+  EXPECT_EQ(Get16(f, 28), bits);
+  EXPECT_EQ(Get32(f, 30), 0u);  // biCompression
+  EXPECT_EQ(Get32(f, 34), imageBytes);
+  for (size_t at = 38; at < 54; at += 4) EXPECT_EQ(Get32(f, at), 0u) << at;  // resolutions, colours used
+}
+
 // Screenshots: the headers as the format has them, rows bottom first.
 TEST_F(VideoTest, SixteenBitScreenshotHeaderAndRows) {
   StartDisplay(16);
@@ -135,19 +154,7 @@ TEST_F(VideoTest, SixteenBitScreenshotHeaderAndRows) {
   ASSERT_TRUE(SaveScreenBitmap(0, 0, ScreenWidth, ScreenHeight, pScreen, "screen.bmp"));
   std::vector<BYTE> f = ReadWholeFile("screen.bmp");
   ASSERT_EQ(f.size(), 960054u);
-  EXPECT_EQ(f[0], 'B');
-  EXPECT_EQ(f[1], 'M');
-  EXPECT_EQ(Get32(f, 2), 960054u);
-  EXPECT_EQ(Get32(f, 6), 0u);
-  EXPECT_EQ(Get32(f, 10), 54u);
-  EXPECT_EQ(Get32(f, 14), 40u);
-  EXPECT_EQ(Get32(f, 18), 800u);
-  EXPECT_EQ(Get32(f, 22), 600u);
-  EXPECT_EQ(Get16(f, 26), 1u);
-  EXPECT_EQ(Get16(f, 28), 16u);
-  EXPECT_EQ(Get32(f, 30), 0u);
-  EXPECT_EQ(Get32(f, 34), 960000u);
-  for (size_t at = 38; at < 54; at += 4) EXPECT_EQ(Get32(f, at), 0u);
+  ExpectScreenshotHeaders(f, 16, 54, 960000);
   // Rows in the file's 5-5-5 layout: the top row is the last.
   EXPECT_EQ(Get16(f, 54 + 599 * 1600), 0x7C1Fu);
   EXPECT_EQ(Get16(f, 54 + 2), 0x03E0u);
@@ -160,10 +167,7 @@ TEST_F(VideoTest, EightBitScreenshotCarriesThePalette) {
   ASSERT_TRUE(SaveScreenBitmap(0, 0, ScreenWidth, ScreenHeight, pScreen, "screen.bmp"));
   std::vector<BYTE> f = ReadWholeFile("screen.bmp");
   ASSERT_EQ(f.size(), 481078u);
-  EXPECT_EQ(Get32(f, 2), 481078u);
-  EXPECT_EQ(Get32(f, 10), 1078u);
-  EXPECT_EQ(Get16(f, 28), 8u);
-  EXPECT_EQ(Get32(f, 34), 480000u);
+  ExpectScreenshotHeaders(f, 8, 1078, 480000);
   for (int i = 0; i < 256; i++) {
     EXPECT_EQ(f[54 + 4 * i], PaletteEntries[i].peBlue);
     EXPECT_EQ(f[54 + 4 * i + 1], PaletteEntries[i].peGreen);
@@ -199,6 +203,35 @@ TEST_F(VideoTest, ScreenshotWritesOnlyWhatLiesOnTheSurface) {
   EXPECT_EQ(Get16(f, 54 + 4), 0x7C00u);  // (798, 598): the top row, stored last
   EXPECT_EQ(Get16(f, 54), 0x001Fu);
 }
+
+// A ScreenBits that no longer matches the surface: the file is the one of the surface's own
+// depth, header and rows, and no row is read past the surface's.
+struct DepthMismatch {
+  int display, screenBits;
+};
+
+void PrintTo(const DepthMismatch& m, std::ostream* out) { *out << m.display << " as " << m.screenBits; }
+
+class ScreenshotDepths : public VideoTest, public ::testing::WithParamInterface<DepthMismatch> {};
+
+TEST_P(ScreenshotDepths, FollowTheSurfaceNotScreenBits) {
+  StartDisplay(GetParam().display);
+  FillSurface(pScreen, 0x55);
+  SetSurfacePixel(pScreen, 0, 0, 0x1234);
+  SetSurfacePixel(pScreen, 799, 599, 0x4321);
+  ASSERT_TRUE(SaveScreenBitmap(0, 0, ScreenWidth, ScreenHeight, pScreen, "true.bmp"));
+  ScreenBits = GetParam().screenBits;
+  EXPECT_TRUE(SaveScreenBitmap(0, 0, ScreenWidth, ScreenHeight, pScreen, "screen.bmp"));
+  ScreenBits = GetParam().display;
+  std::vector<BYTE> expected = ReadWholeFile("true.bmp");
+  ASSERT_EQ(Get16(expected, 28), (unsigned)GetParam().display);
+  EXPECT_TRUE(ReadWholeFile("screen.bmp") == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mismatches, ScreenshotDepths,
+                         ::testing::Values(DepthMismatch{16, 24}, DepthMismatch{16, 32}, DepthMismatch{16, 8},
+                                           DepthMismatch{8, 16}, DepthMismatch{8, 32}, DepthMismatch{32, 16},
+                                           DepthMismatch{32, 8}));
 
 TEST_F(VideoTest, ScreenshotThatCannotBeCreatedReportsFalse) {
   StartDisplay(16);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "video_fixture.h"
 
 namespace {
@@ -110,12 +112,47 @@ TEST_F(VideoTest, PrintTextDrawsNothingWhileInactiveOrEmpty) {
   EXPECT_TRUE(ChangedPixels(pScreen, 100, 30, 0x0861).empty());
 }
 
+// The pixels of the 16-bit screen that are not 0, read under one lock.
+std::set<std::pair<int, int>> InkedPixels() {
+  std::set<std::pair<int, int>> inked;
+  DDSURFACEDESC2 d;
+  memset(&d, 0, sizeof d);
+  d.dwSize = sizeof d;
+  EXPECT_EQ(pScreen->Lock(NULL, &d, DDLOCK_WAIT, NULL), DD_OK);
+  for (int y = 0; y < ScreenHeight; y++)
+    for (int x = 0; x < ScreenWidth; x++)
+      if (reinterpret_cast<const WORD*>(static_cast<const BYTE*>(d.lpSurface) + (size_t)y * d.lPitch)[x] != 0)
+        inked.insert({x, y});
+  pScreen->Unlock(NULL);
+  return inked;
+}
+
+// Text across an edge shows, on the screen and nowhere else, the part of the same text drawn
+// where it fits.
 TEST_F(VideoTest, PrintTextIsCutAtTheScreenEdges) {
   StartDisplay(16);
   FillSurface(pScreen, 0);
-  PrintText(790, 594, 12, 0xFFFFFF, "WWWW");
-  PrintText(-5, -5, 12, 0xFFFFFF, "WWWW");
-  EXPECT_FALSE(ChangedPixels(pScreen, 800, 600, 0).empty());
+  const int refX = 100, refY = 100;
+  PrintText(refX, refY, 12, 0xFFFFFF, "WWWW");
+  std::set<std::pair<int, int>> whole = InkedPixels();
+  ASSERT_GT(whole.size(), 40u);
+  for (auto at : std::vector<std::pair<int, int>>{{790, 594}, {780, 300}, {300, 595}, {-5, -5}, {-30, 200}}) {
+    SCOPED_TRACE(testing::Message() << at.first << "," << at.second);
+    std::set<std::pair<int, int>> expected;
+    size_t cut = 0;
+    for (auto p : whole) {
+      int x = p.first - refX + at.first, y = p.second - refY + at.second;
+      if (x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight)
+        expected.insert({x, y});
+      else
+        cut++;
+    }
+    EXPECT_GT(cut, 0u);             // the text does reach past the edge
+    EXPECT_FALSE(expected.empty());  // and shows in part
+    FillSurface(pScreen, 0);
+    PrintText(at.first, at.second, 12, 0xFFFFFF, "WWWW");
+    EXPECT_TRUE(InkedPixels() == expected);
+  }
   int pitch, height;
   EXPECT_TRUE(GetSurfacePitch(pScreen, pitch, height));  // the surface was given back
 }

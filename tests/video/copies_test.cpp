@@ -31,11 +31,25 @@ struct SpriteCase {
   int columns, rows;          // drawn
 };
 
-class SpriteClips : public Copies, public ::testing::WithParamInterface<SpriteCase> {};
+// PutSprite, and PutSpriteOn with the screen named: the same clip and the same key.
+struct SpriteCall {
+  const char* name;
+  void (*put)(int x, int y, IDirectDrawSurface7* sheet);
+};
+
+void PrintTo(const SpriteCall& call, std::ostream* out) { *out << call.name; }
+
+const SpriteCall SpriteCalls[] = {
+    {"PutSprite", [](int x, int y, IDirectDrawSurface7* sheet) { PutSprite(x, y, 0, 0, 16, 16, sheet); }},
+    {"PutSpriteOn",
+     [](int x, int y, IDirectDrawSurface7* sheet) { PutSpriteOn(x, y, 0, 0, 16, 16, sheet, pScreen); }},
+};
+
+class SpriteClips : public Copies, public ::testing::WithParamInterface<std::tuple<SpriteCase, SpriteCall>> {};
 
 TEST_P(SpriteClips, DrawOnlyWhatLiesOnTheScreen) {
-  const SpriteCase& c = GetParam();
-  PutSprite(c.x, c.y, 0, 0, 16, 16, sheet);
+  const SpriteCase& c = std::get<0>(GetParam());
+  std::get<1>(GetParam()).put(c.x, c.y, sheet);
   int atX = c.x < 0 ? 0 : c.x, atY = c.y < 0 ? 0 : c.y;
   size_t expected = 0;
   for (int r = 0; r < c.rows; r++)
@@ -52,14 +66,16 @@ TEST_P(SpriteClips, DrawOnlyWhatLiesOnTheScreen) {
   EXPECT_EQ(changed, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, SpriteClips,
-                         ::testing::Values(SpriteCase{2, 3, 0, 0, 16, 16}, SpriteCase{-5, 0, 5, 0, 11, 16},
-                                           SpriteCase{0, -5, 0, 5, 16, 11}, SpriteCase{790, 0, 0, 0, 10, 16},
-                                           SpriteCase{0, 590, 0, 0, 16, 10}, SpriteCase{-5, -7, 5, 7, 11, 9},
-                                           SpriteCase{795, 595, 0, 0, 5, 5}, SpriteCase{-16, 0, 0, 0, 0, 0},
-                                           SpriteCase{800, 0, 0, 0, 0, 0}, SpriteCase{0, -16, 0, 0, 0, 0},
-                                           SpriteCase{0, 600, 0, 0, 0, 0}, SpriteCase{-17, 0, 0, 0, 0, 0},
-                                           SpriteCase{801, 0, 0, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SpriteClips,
+    ::testing::Combine(::testing::Values(SpriteCase{2, 3, 0, 0, 16, 16}, SpriteCase{-5, 0, 5, 0, 11, 16},
+                                         SpriteCase{0, -5, 0, 5, 16, 11}, SpriteCase{790, 0, 0, 0, 10, 16},
+                                         SpriteCase{0, 590, 0, 0, 16, 10}, SpriteCase{-5, -7, 5, 7, 11, 9},
+                                         SpriteCase{795, 595, 0, 0, 5, 5}, SpriteCase{-16, 0, 0, 0, 0, 0},
+                                         SpriteCase{800, 0, 0, 0, 0, 0}, SpriteCase{0, -16, 0, 0, 0, 0},
+                                         SpriteCase{0, 600, 0, 0, 0, 0}, SpriteCase{-17, 0, 0, 0, 0, 0},
+                                         SpriteCase{801, 0, 0, 0, 0, 0}),
+                       ::testing::ValuesIn(SpriteCalls)));
 
 TEST_F(Copies, SpritesOutsideReturnBeforeAnyCopy) {
   TestRecordCalls();

@@ -185,6 +185,22 @@ TEST_F(VideoTest, LockSurfaceGivesUpOnASurfaceThatStaysLost) {
   EXPECT_FALSE(ClearSurface(pScreen));
 }
 
+// An empty surface (a sheet whose load failed) is nothing to do for the surface services:
+// each gives its failure result and touches nothing.
+TEST_F(VideoTest, SurfaceServicesOnAnEmptySurfaceFail) {
+  StartDisplay(16);
+  TestRecordCalls();
+  EXPECT_FALSE(SetSurfaceColorKey(NULL));
+  EXPECT_FALSE(ClearSurface(NULL));
+  EXPECT_EQ(LockSurface(NULL), nullptr);
+  UnlockSurface(NULL);
+  int pitch = -1, height = -1;
+  EXPECT_FALSE(GetSurfacePitch(NULL, pitch, height));
+  EXPECT_EQ(pitch, -1);
+  EXPECT_EQ(height, -1);
+  EXPECT_TRUE(TestCallsAmong({"Lock", "Unlock", "SetColorKey", "Restore"}).empty());
+}
+
 TEST_F(VideoTest, ClearSurfaceZeroesAndPitchIsPadded) {
   StartDisplay(16);
   IDirectDrawSurface7* s = CreateOffscreenSurface(3, 5);
