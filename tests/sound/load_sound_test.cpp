@@ -134,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "CreateSoundBuffer"},
         FatalLoad{"24-bit samples", WaveBytes(24, 1, 8000, Pattern(30)), nullptr, "CreateSoundBuffer"},
         FatalLoad{"no samples", WaveBytes(8, 1, 8000, {}), nullptr, "CreateSoundBuffer"},
+        FatalLoad{"three bytes", WaveBytes(8, 1, 8000, Pattern(3)), nullptr, "CreateSoundBuffer"},
         FatalLoad{"lock refused", WaveBytes(8, 1, 8000, Pattern(10)), "IDirectSoundBuffer::Lock",
                   "SoundBuffer[n]->Lock"}),
     [](const testing::TestParamInfo<FatalLoad>& info) {
