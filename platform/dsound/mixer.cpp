@@ -175,9 +175,13 @@ void MixerForget(DsoundDevice* device) {
                       Mixer.buffers.end());
 }
 
-void MixerDriveByTests() {
+void MixerDriveByTests(bool driven) {
   std::lock_guard<std::mutex> hold(Mixer.lock);
-  Mixer.driven = true;
+  if (Mixer.driven && !driven) {
+    Mixer.lastTick = GetTickCount();
+    Mixer.framesMixed = Mixer.elapsedMs * MixerRate / 1000;
+  }
+  Mixer.driven = driven;
 }
 
 void MixerPull(float* out, int frames) {

@@ -14,8 +14,10 @@
 int TestSoundRate();
 
 // From now on the output (device or silent clock) no longer advances the mix; only
-// TestMixSound does.
+// TestMixSound does. TestStopDrivingSoundMix gives it back to the output, which counts its
+// time from then on.
 void TestDriveSoundMix();
+void TestStopDrivingSoundMix();
 
 // Mixes `frames` frames as the output would and returns them: left, right, left, ...
 std::vector<float> TestMixSound(int frames);

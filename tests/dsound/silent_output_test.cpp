@@ -1,5 +1,7 @@
 #include <stdlib.h>
 
+#include <string>
+
 #include "sound_fixture.h"
 
 namespace {
@@ -9,7 +11,12 @@ namespace {
 class SilentOutput : public testing::Test {
  protected:
   void SetUp() override {
+    const char* driver = getenv("SDL_AUDIODRIVER");
+    hadDriver = driver != NULL;
+    if (hadDriver) savedDriver = driver;
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    TestClearFailures();
+    TestStopDrivingSoundMix();
     TestSetClock(5000);
     ASSERT_EQ(DirectSoundCreate(NULL, &device, NULL), DS_OK);
     ASSERT_EQ(device->SetCooperativeLevel(TestWindow(), DSSCL_PRIORITY), DS_OK);
@@ -21,6 +28,11 @@ class SilentOutput : public testing::Test {
   void TearDown() override {
     if (buffer) buffer->Release();
     if (device) device->Release();
+    TestUseRealClock();
+    if (hadDriver)
+      setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1);
+    else
+      unsetenv("SDL_AUDIODRIVER");
   }
 
   bool Playing() {
@@ -31,6 +43,8 @@ class SilentOutput : public testing::Test {
 
   LPDIRECTSOUND device = NULL;
   LPDIRECTSOUNDBUFFER buffer = NULL;
+  bool hadDriver = false;
+  std::string savedDriver;
 };
 
 TEST_F(SilentOutput, OncePlayedSoundStopsAfterItsDuration) {
