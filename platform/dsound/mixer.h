@@ -31,3 +31,5 @@ void MixerForget(DsoundDevice* device);
 void MixerDriveByTests(bool driven);
 void MixerPull(float* out, int frames);
 bool MixerHasDevice();
+// Output frames the buffers' converters have made since the program started.
+unsigned long long MixerResampledFrames();

@@ -15,3 +15,5 @@ std::vector<float> TestMixSound(int frames) {
 }
 
 bool TestSoundHasDevice() { return MixerHasDevice(); }
+
+unsigned long long TestSoundFramesResampled() { return MixerResampledFrames(); }

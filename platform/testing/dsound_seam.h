@@ -25,3 +25,6 @@ std::vector<float> TestMixSound(int frames);
 // True when an audio device pulls the mix; false for the silent output that follows the
 // tick clock (TestSetClock and TestAdvanceClock drive it).
 bool TestSoundHasDevice();
+
+// Output frames made by resampling the buffers since the program started: the work of the mix.
+unsigned long long TestSoundFramesResampled();
