@@ -27,6 +27,7 @@ struct DsoundBuffer : IDirectSoundBuffer {
   bool playing = false, looping = false;
   bool flushed = false;  // the converter was told the input ended
   DWORD position = 0;    // the next byte to hand to the converter
+  unsigned long long silentRemainder = 0;  // a silent output's move, in parts of an output frame
   SdlAudioConverter* converter = nullptr;  // to the output's frames at `frequency`
 };
 

@@ -19,10 +19,12 @@ struct MixerState {
   int users = 0;        // device objects alive
   bool device = false;  // an audio device pulls the mix
   bool driven = false;  // tests pull the mix
-  // Without a device: the tick clock's time since the output opened, and the frames mixed.
+  // Without a device: the tick clock's time since the output opened, and the frames it
+  // stands for that the buffers have been moved on by.
   DWORD lastTick = 0;
   unsigned long long elapsedMs = 0;
   unsigned long long framesMixed = 0;
+  unsigned long long framesResampled = 0;  // output frames made by the converters, ever
 
   // A program that ends without releasing its device object must stop the audio thread
   // before the state it reads goes away.
@@ -34,9 +36,6 @@ struct MixerState {
 MixerState Mixer;
 
 const int ChunkFrames = 512;
-// A silent output catches up at most this much at once: after a longer pause looping
-// sounds only lose their phase.
-const unsigned long long MaxCatchUpFrames = 60ull * MixerRate;
 
 // Hands the converter enough source frames for about `outFrames` output frames; false when
 // a once-played buffer has nothing left to give.
@@ -83,6 +82,7 @@ void MixBuffer(DsoundBuffer* b, float* mix, int frames) {
         out[2 * i + 1] += chunk[2 * i + 1] * b->gainRight;
       }
       done += got;
+      Mixer.framesResampled += (unsigned long long)got;
     } else if (!FeedBuffer(b, frames - done)) {
       if (b->flushed)
         EndPlay(b);
@@ -113,22 +113,38 @@ void PullFromDevice(float* out, int frames) {
     MixFrames(out, frames);
 }
 
-// The silent output: mixes, and discards, the frames that the elapsed time stands for.
+// Moves a buffer on by `frames` output frames at its frequency, as the mix would play it: a
+// looping buffer wraps around, a once-played one ends with its last frame. The parts of an
+// output frame left over are kept for the next move, so short steps add up exactly.
+void AdvanceBuffer(DsoundBuffer* b, unsigned long long frames) {
+  unsigned long long total = b->playableBytes / b->blockAlign;
+  unsigned long long scaled = frames * b->frequency + b->silentRemainder;
+  unsigned long long played = b->position / b->blockAlign + scaled / MixerRate;
+  b->silentRemainder = scaled % MixerRate;
+  b->flushed = false;
+  SdlConverterClear(b->converter);  // what it held stands for time now gone
+  if (played >= total && !b->looping) {
+    EndPlay(b);
+    b->silentRemainder = 0;
+    return;
+  }
+  b->position = (DWORD)(played % total * b->blockAlign);
+}
+
+// The silent output: its samples would be thrown away, so instead of mixing the frames that
+// the elapsed time stands for it moves each playing buffer on by them. A long pause costs no
+// more than a short one.
 void CatchUpWithClock() {
   if (Mixer.device || Mixer.driven || Mixer.users == 0) return;
   DWORD now = GetTickCount();
   Mixer.elapsedMs += (DWORD)(now - Mixer.lastTick);
   Mixer.lastTick = now;
   unsigned long long target = Mixer.elapsedMs * MixerRate / 1000;
-  if (target - Mixer.framesMixed > MaxCatchUpFrames) Mixer.framesMixed = target - MaxCatchUpFrames;
-  bool anyAudible = std::any_of(Mixer.buffers.begin(), Mixer.buffers.end(), Audible);
-  if (!anyAudible) Mixer.framesMixed = target;
-  float scratch[2 * ChunkFrames];
-  while (Mixer.framesMixed < target) {
-    int frames = (int)std::min<unsigned long long>(target - Mixer.framesMixed, ChunkFrames);
-    MixFrames(scratch, frames);
-    Mixer.framesMixed += (unsigned long long)frames;
-  }
+  unsigned long long frames = target - Mixer.framesMixed;
+  Mixer.framesMixed = target;
+  if (frames == 0) return;
+  for (DsoundBuffer* b : Mixer.buffers)
+    if (Audible(b)) AdvanceBuffer(b, frames);
 }
 
 }  // namespace
@@ -175,9 +191,13 @@ void MixerForget(DsoundDevice* device) {
                       Mixer.buffers.end());
 }
 
-void MixerDriveByTests() {
+void MixerDriveByTests(bool driven) {
   std::lock_guard<std::mutex> hold(Mixer.lock);
-  Mixer.driven = true;
+  if (Mixer.driven && !driven) {
+    Mixer.lastTick = GetTickCount();
+    Mixer.framesMixed = Mixer.elapsedMs * MixerRate / 1000;
+  }
+  Mixer.driven = driven;
 }
 
 void MixerPull(float* out, int frames) {
@@ -188,4 +208,9 @@ void MixerPull(float* out, int frames) {
 bool MixerHasDevice() {
   std::lock_guard<std::mutex> hold(Mixer.lock);
   return Mixer.device;
+}
+
+unsigned long long MixerResampledFrames() {
+  std::lock_guard<std::mutex> hold(Mixer.lock);
+  return Mixer.framesResampled;
 }

@@ -26,7 +26,10 @@ void MixerRemove(DsoundBuffer* buffer);
 // The device object is going: its buffers stop and are never mixed again.
 void MixerForget(DsoundDevice* device);
 
-// For the test seam: the output stops advancing by itself and tests pull frames instead.
-void MixerDriveByTests();
+// For the test seam: the output stops advancing by itself and tests pull frames instead;
+// given back, a silent output counts its time from then on.
+void MixerDriveByTests(bool driven);
 void MixerPull(float* out, int frames);
 bool MixerHasDevice();
+// Output frames the buffers' converters have made since the program started.
+unsigned long long MixerResampledFrames();

@@ -6,6 +6,7 @@
 #include "hooks/hooks_state.h"
 
 void TestRecordCalls() {
+  TheCallHookState.log.clear();
   TheCallHookState.recording = true;
   TheCallHooks.active = true;
 }

@@ -6,6 +6,7 @@
 
 #include "win32/types.h"
 
+// Starts a new log: the calls from now on.
 void TestRecordCalls();
 const std::vector<std::string>& TestCalls();
 // Only the named calls of the log, in their order.

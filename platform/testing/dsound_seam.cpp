@@ -4,7 +4,9 @@
 
 int TestSoundRate() { return MixerRate; }
 
-void TestDriveSoundMix() { MixerDriveByTests(); }
+void TestDriveSoundMix() { MixerDriveByTests(true); }
+
+void TestStopDrivingSoundMix() { MixerDriveByTests(false); }
 
 std::vector<float> TestMixSound(int frames) {
   std::vector<float> out(2 * (size_t)frames);
@@ -13,3 +15,5 @@ std::vector<float> TestMixSound(int frames) {
 }
 
 bool TestSoundHasDevice() { return MixerHasDevice(); }
+
+unsigned long long TestSoundFramesResampled() { return MixerResampledFrames(); }

@@ -14,8 +14,10 @@
 int TestSoundRate();
 
 // From now on the output (device or silent clock) no longer advances the mix; only
-// TestMixSound does.
+// TestMixSound does. TestStopDrivingSoundMix gives it back to the output, which counts its
+// time from then on.
 void TestDriveSoundMix();
+void TestStopDrivingSoundMix();
 
 // Mixes `frames` frames as the output would and returns them: left, right, left, ...
 std::vector<float> TestMixSound(int frames);
@@ -23,3 +25,6 @@ std::vector<float> TestMixSound(int frames);
 // True when an audio device pulls the mix; false for the silent output that follows the
 // tick clock (TestSetClock and TestAdvanceClock drive it).
 bool TestSoundHasDevice();
+
+// Output frames made by resampling the buffers since the program started: the work of the mix.
+unsigned long long TestSoundFramesResampled();

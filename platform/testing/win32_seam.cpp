@@ -11,7 +11,10 @@ void TestSetClock(DWORD now, DWORD stepPerRead) { TheClockSource = ClockSource{t
 void TestAdvanceClock(DWORD milliseconds) { TheClockSource.now += milliseconds; }
 void TestUseRealClock() { TheClockSource = ClockSource{false, 0, 0}; }
 
-void TestRecordMessageBoxes() { TheMessageBoxLog.recording = true; }
+void TestRecordMessageBoxes() {
+  TheMessageBoxLog.boxes.clear();
+  TheMessageBoxLog.recording = true;
+}
 const std::vector<MessageBoxRecord>& TestMessageBoxes() { return TheMessageBoxLog.boxes; }
 
 void TestSetKeyHeld(int virtualKey, bool held) {

@@ -12,7 +12,8 @@ void TestSetClock(DWORD now, DWORD stepPerRead = 0);
 void TestAdvanceClock(DWORD milliseconds);
 void TestUseRealClock();
 
-// Message boxes are recorded instead of shown from the first call on.
+// Message boxes are recorded instead of shown from the first call on; each call starts a
+// new record.
 void TestRecordMessageBoxes();
 const std::vector<MessageBoxRecord>& TestMessageBoxes();
 

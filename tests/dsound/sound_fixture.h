@@ -48,6 +48,8 @@ class SoundTest : public testing::Test {
   void TearDown() override {
     for (LPDIRECTSOUNDBUFFER buffer : buffers) buffer->Release();
     if (device) device->Release();
+    TestStopDrivingSoundMix();
+    TestClearFailures();
   }
 
   // A buffer of the given format holding the samples; released by the fixture.

@@ -1,6 +1,9 @@
-// Rectangles whose edges, as position plus size, leave the 32-bit range: the fills, frames and
-// copies work their edges out without wrapping around, so such a rectangle (here each one
-// lies off the screen or is empty) changes no pixel. Each near twin inside the range draws.
+// Rectangles whose edges, as position plus size, leave the 32-bit range: each one here lies
+// off the screen or is empty and must change no pixel; each near twin inside the range draws.
+// Summed in 32 bits, three of them wrapped around onto the screen and drew: the empty windows
+// of the clipped fill and frame, and the sprite's height below INT_MIN + 1. In the others the
+// wrapped sum too gave a rectangle that the device refuses; they are boundary checks that the
+// edges, cut to the range, still lie off the screen or the sheet.
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <stdlib.h>
@@ -72,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SpriteOnNegativeWidth", [] { PutSpriteOn(-1, 0, 0, 0, INT_MIN, 16, Sheet, pScreen); }, false},
         Case{"SpriteOnLeftOfTheEdge", [] { PutSpriteOn(-1, 0, 0, 0, 17, 16, Sheet, pScreen); }, true},
         Case{"FillPastTheRange", [] { FillRectangle(INT_MAX - 5, 0, 10, 10, White); }, false},
-        Case{"FillRectangleOn", [] { FillRectangle(54, 0, 10, 10, White); }, true},
+        Case{"Fill", [] { FillRectangle(54, 0, 10, 10, White); }, true},
         Case{"FrameHuge", [] { DrawFrame(10, 10, INT_MAX, INT_MAX, White); }, false},
         Case{"BevelPastTheRange", [] { DrawBevel(INT_MAX, INT_MAX, 2, 2, White, 0); }, false},
         Case{"Frame", [] { DrawFrame(10, 10, 54, 38, White); }, true},

@@ -4,7 +4,10 @@
 
 namespace {
 
-TEST(InitDirectSound, CreatesTheDeviceAndTakesThePriorityLevel) {
+class InitDirectSoundTest : public SoundSystemTest {};
+class LoadSoundTest : public SoundSystemTest {};
+
+TEST_F(InitDirectSoundTest, CreatesTheDeviceAndTakesThePriorityLevel) {
   TestRecordCalls();
   ASSERT_TRUE(InitDirectSound(TestWindow()));
   EXPECT_NE(pDirectSound, nullptr);
@@ -13,13 +16,13 @@ TEST(InitDirectSound, CreatesTheDeviceAndTakesThePriorityLevel) {
   EXPECT_EQ(pDirectSound, nullptr);
 }
 
-TEST(InitDirectSound, FailsWhenTheDeviceCannotBeMade) {
+TEST_F(InitDirectSoundTest, FailsWhenTheDeviceCannotBeMade) {
   TestFailCall("DirectSoundCreate", DSERR_NODRIVER);
   EXPECT_FALSE(InitDirectSound(TestWindow()));
   EXPECT_EQ(pDirectSound, nullptr);
 }
 
-TEST(InitDirectSound, FailsOnTheCooperativeLevelAndKeepsTheDeviceForRelease) {
+TEST_F(InitDirectSoundTest, FailsOnTheCooperativeLevelAndKeepsTheDeviceForRelease) {
   TestFailCall("IDirectSound::SetCooperativeLevel", DSERR_INVALIDPARAM);
   EXPECT_FALSE(InitDirectSound(TestWindow()));
   EXPECT_NE(pDirectSound, nullptr);
@@ -30,7 +33,7 @@ TEST(InitDirectSound, FailsOnTheCooperativeLevelAndKeepsTheDeviceForRelease) {
 }
 
 // Loading needs the sound system: before set-up and after release a load gives -1 quietly.
-TEST(LoadSound, WithoutTheSoundSystemLoadsNothing) {
+TEST_F(LoadSoundTest, WithoutTheSoundSystemLoadsNothing) {
   TestRecordMessageBoxes();
   EXPECT_EQ(LoadSound("any.wav"), -1);
   ASSERT_TRUE(InitDirectSound(TestWindow()));
@@ -134,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "CreateSoundBuffer"},
         FatalLoad{"24-bit samples", WaveBytes(24, 1, 8000, Pattern(30)), nullptr, "CreateSoundBuffer"},
         FatalLoad{"no samples", WaveBytes(8, 1, 8000, {}), nullptr, "CreateSoundBuffer"},
+        FatalLoad{"three bytes", WaveBytes(8, 1, 8000, Pattern(3)), nullptr, "CreateSoundBuffer"},
         FatalLoad{"lock refused", WaveBytes(8, 1, 8000, Pattern(10)), "IDirectSoundBuffer::Lock",
                   "SoundBuffer[n]->Lock"}),
     [](const testing::TestParamInfo<FatalLoad>& info) {

@@ -30,16 +30,34 @@ inline std::vector<BYTE> Ramp16(int frames, int start = 0) {
 
 inline float RampValue(int k) { return (float)k / 32768.0f; }
 
+// What the sound system and the seam keep between tests of one program: no sound system, no
+// slots counted, no injected failures, no recorded calls or boxes, the mix the output's own.
+inline void ResetSoundSystem() {
+  ReleaseDirectSound();
+  SoundCount = 0;
+  TestClearFailures();
+  TestRecordCalls();
+  TestRecordMessageBoxes();
+  TestStopDrivingSoundMix();
+}
+
+// Tests of the set-up itself: each starts and ends without a sound system.
+class SoundSystemTest : public testing::Test {
+ protected:
+  void SetUp() override { ResetSoundSystem(); }
+  void TearDown() override { ResetSoundSystem(); }
+};
+
 class SlotsTest : public WaveFilesTest {
  protected:
   void SetUp() override {
     WaveFilesTest::SetUp();
-    TestRecordMessageBoxes();
+    ResetSoundSystem();
     ASSERT_TRUE(InitDirectSound(TestWindow()));
     TestDriveSoundMix();
   }
   void TearDown() override {
-    ReleaseDirectSound();
+    ResetSoundSystem();
     WaveFilesTest::TearDown();
   }
 
