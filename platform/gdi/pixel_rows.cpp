@@ -149,9 +149,10 @@ __attribute__((target("avx2"))) void KeyedRows16Avx2(uint8_t* dst, int dstPitch,
       __m256i clear = _mm256_cmpeq_epi16(v, keys);
       unsigned mask = (unsigned)_mm256_movemask_epi8(clear);
       if (mask == 0xFFFFFFFFu) continue;  // all key: the destination stays
+      // Opaque and mixed runs alike are blended: one branch fewer to mispredict, which in
+      // a frame keeps more of the destination's cache misses in flight.
       __m256i* to = reinterpret_cast<__m256i*>(d + x);
-      if (mask != 0) v = _mm256_blendv_epi8(v, _mm256_loadu_si256(to), clear);
-      _mm256_storeu_si256(to, v);
+      _mm256_storeu_si256(to, _mm256_blendv_epi8(v, _mm256_loadu_si256(to), clear));
     }
     for (; x < width; x++) d[x] = (s[x] != key) ? s[x] : d[x];
   }

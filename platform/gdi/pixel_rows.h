@@ -37,7 +37,7 @@ void ScaleRow32(const RowScale& scale, const uint32_t* source, uint32_t* out);
 void ScaleRow16(const RowScale& scale, const uint16_t* source, uint16_t* out);
 
 // A colour-keyed copy of rows of 16-bit pixels: source pixels equal to the key leave the
-// destination as it is. Runs of 16 that are all key, or all opaque, never read it.
+// destination as it is. Runs of 16 that are all key never read it.
 void KeyedRows16(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int width, int height, uint16_t key);
 
 // For tests: the widest code the kernels may use: 0 plain, 1 up to SSSE3, 2 AVX2 as well.
