@@ -57,9 +57,11 @@ void PresentScaled565(const PixelBuffer& screen, const RowScale& scale, RgbShift
   widened.resize((size_t)at.w);
   lastRow.resize((size_t)screen.width + 8);
   for (int y = 0; y < at.h;) {
+    // Window row y shows source row y * height / h; the rows up to the first one of the
+    // next source row repeat it.
     int sy = (int)((long long)y * screen.height / at.h);
-    int repeats = 1;
-    while (y + repeats < at.h && (int)((long long)(y + repeats) * screen.height / at.h) == sy) repeats++;
+    int next = (int)(((long long)(sy + 1) * at.h + screen.height - 1) / screen.height);
+    int repeats = next - y;
     const Uint16* source = reinterpret_cast<const Uint16*>(screen.pixels + (size_t)sy * screen.pitch);
     if (sy == screen.height - 1) {
       memcpy(lastRow.data(), source, (size_t)screen.width * 2);
