@@ -127,6 +127,58 @@ __attribute__((target("avx2"))) void ScaleRow16Avx2(const RowScale& scale, const
   for (int x = i * 8; x < scale.width; x++) out[x] = source[scale.columns[(size_t)x]];
 }
 
+// 16 widened 5-6-5 pixels to 32 bits, stored once or twice: Convert565Avx2's steps on a
+// register.
+template <bool Twice>
+__attribute__((target("avx2"))) inline void Store565As32(__m256i p, bool redHigh, uint32_t* out, uint32_t* second) {
+  const __m256i maskR = _mm256_set1_epi16((short)0xF800), maskG = _mm256_set1_epi16(0x07E0);
+  const __m256i mulR = _mm256_set1_epi16(264), mulG = _mm256_set1_epi16(8320);
+  __m256i r = _mm256_mulhi_epu16(_mm256_and_si256(p, maskR), mulR);
+  __m256i g = _mm256_mulhi_epu16(_mm256_and_si256(p, maskG), mulG);
+  __m256i b = _mm256_mulhi_epu16(_mm256_slli_epi16(p, 11), mulR);
+  __m256i low = _mm256_or_si256(_mm256_slli_epi16(g, 8), redHigh ? b : r);
+  __m256i high = redHigh ? r : b;
+  __m256i first = _mm256_unpacklo_epi16(low, high), rest = _mm256_unpackhi_epi16(low, high);
+  __m256i pixels0 = _mm256_permute2x128_si256(first, rest, 0x20), pixels8 = _mm256_permute2x128_si256(first, rest, 0x31);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), pixels0);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8), pixels8);
+  if (Twice) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(second), pixels0);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(second + 8), pixels8);
+  }
+}
+
+// ScaleRow16Avx2's widening fed straight into the conversion: the widened row never goes
+// through memory, and a repeated window row costs two more stores instead of a pass.
+template <bool Twice>
+__attribute__((target("avx2"))) void Scale565Avx2(const RowScale& scale, const uint16_t* source, bool redHigh,
+                                                  uint32_t* out, uint32_t* second) {
+  int groups = (int)scale.groupStarts.size();
+  const int* starts = scale.groupStarts.data();
+  const __m256i* bytes = reinterpret_cast<const __m256i*>(scale.groupBytes16.data());
+  __m256i first = _mm256_loadu_si256(bytes), rest = _mm256_loadu_si256(bytes + 1);
+  int s1 = starts[1] - starts[0], s2 = starts[2] - starts[0], s3 = starts[3] - starts[0];
+  const uint16_t* block = source + starts[0];
+  int i = 0;
+  for (; i + 4 <= groups; i += 4, block += scale.blockStep) {
+    __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+    __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + s1));
+    __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + s2));
+    __m128i v3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + s3));
+    __m256i v01 = _mm256_inserti128_si256(_mm256_castsi128_si256(v0), v1, 1);
+    __m256i v23 = _mm256_inserti128_si256(_mm256_castsi128_si256(v2), v3, 1);
+    int x = i * 8;
+    uint32_t* again = Twice ? second + x : NULL;
+    Store565As32<Twice>(_mm256_shuffle_epi8(v01, first), redHigh, out + x, again);
+    Store565As32<Twice>(_mm256_shuffle_epi8(v23, rest), redHigh, out + x + 16, Twice ? again + 16 : NULL);
+  }
+  RgbShifts shifts = redHigh ? RgbShifts{16, 8, 0} : RgbShifts{0, 8, 16};
+  for (int x = i * 8; x < scale.width; x++) {
+    Convert565Plain(&source[scale.columns[(size_t)x]], &out[x], 1, shifts);
+    if (Twice) second[x] = out[x];
+  }
+}
+
 __attribute__((target("ssse3"))) void ScaleRow16Ssse3(const RowScale& scale, const uint16_t* source, uint16_t* out) {
   int groups = (int)scale.groupStarts.size();
   for (int i = 0; i < groups; i++) {
@@ -149,9 +201,10 @@ __attribute__((target("avx2"))) void KeyedRows16Avx2(uint8_t* dst, int dstPitch,
       __m256i clear = _mm256_cmpeq_epi16(v, keys);
       unsigned mask = (unsigned)_mm256_movemask_epi8(clear);
       if (mask == 0xFFFFFFFFu) continue;  // all key: the destination stays
+      // Opaque and mixed runs alike are blended: one branch fewer to mispredict, which in
+      // a frame keeps more of the destination's cache misses in flight.
       __m256i* to = reinterpret_cast<__m256i*>(d + x);
-      if (mask != 0) v = _mm256_blendv_epi8(v, _mm256_loadu_si256(to), clear);
-      _mm256_storeu_si256(to, v);
+      _mm256_storeu_si256(to, _mm256_blendv_epi8(v, _mm256_loadu_si256(to), clear));
     }
     for (; x < width; x++) d[x] = (s[x] != key) ? s[x] : d[x];
   }
@@ -238,6 +291,22 @@ void ScaleRow16(const RowScale& scale, const uint16_t* source, uint16_t* out) {
   if (!scale.groupStarts.empty() && HasSsse3()) return ScaleRow16Ssse3(scale, source, out);
 #endif
   ScaleRowPlain(scale, source, out);
+}
+
+bool Scale565Row(const RowScale& scale, const uint16_t* source, RgbShifts shifts, uint32_t* out, uint32_t* second) {
+#ifdef PIXEL_ROWS_X86
+  bool redHigh = shifts.red == 16 && shifts.green == 8 && shifts.blue == 0;
+  bool redLow = shifts.red == 0 && shifts.green == 8 && shifts.blue == 16;
+  if ((redHigh || redLow) && scale.blockStep > 0 && HasAvx2()) {
+    if (second)
+      Scale565Avx2<true>(scale, source, redHigh, out, second);
+    else
+      Scale565Avx2<false>(scale, source, redHigh, out, NULL);
+    return true;
+  }
+#endif
+  (void)scale, (void)source, (void)shifts, (void)out, (void)second;
+  return false;
 }
 
 void LimitPixelRowCode(int level) { CodeLevel = level; }

@@ -36,8 +36,15 @@ void PrepareRowScale(RowScale* scale, int width, int sourceWidth);
 void ScaleRow32(const RowScale& scale, const uint32_t* source, uint32_t* out);
 void ScaleRow16(const RowScale& scale, const uint16_t* source, uint16_t* out);
 
+// A 5-6-5 row widened by the scale and converted to 32-bit pixels in one pass, written to
+// out and, when second is not NULL, to second as well (a window row that repeats the one
+// above). The source row must stay readable 8 pixels past its width. Returns false, having
+// written nothing, when the processor, the shifts or the scale have no such pass; callers
+// then widen with ScaleRow16 and convert with Convert565Row.
+bool Scale565Row(const RowScale& scale, const uint16_t* source, RgbShifts shifts, uint32_t* out, uint32_t* second);
+
 // A colour-keyed copy of rows of 16-bit pixels: source pixels equal to the key leave the
-// destination as it is. Runs of 16 that are all key, or all opaque, never read it.
+// destination as it is. Runs of 16 that are all key never read it.
 void KeyedRows16(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int width, int height, uint16_t key);
 
 // For tests: the widest code the kernels may use: 0 plain, 1 up to SSSE3, 2 AVX2 as well.

@@ -40,6 +40,49 @@ void ClearRow(Uint32* row, int from, int to) {
   if (to > from) memset(row + from, 0, (size_t)(to - from) * 4);
 }
 
+// The window's 32-bit rows and the picture's rectangle in them.
+struct WindowRows {
+  BYTE* base;
+  int pitch, width;
+  int x, y, w, h;
+  Uint32* Row(int picture) const { return reinterpret_cast<Uint32*>(base + (size_t)(y + picture) * pitch); }
+};
+
+// The 5-6-5 screen scaled into the window. Each source row is widened and converted once,
+// into the first window row it covers and, in the same pass where the processor has one,
+// into the second; further repeats are copies. The widening reads up to 8 pixels past a
+// row: the next row's, or for the last row a padded copy.
+void PresentScaled565(const PixelBuffer& screen, const RowScale& scale, RgbShifts shifts, const WindowRows& at) {
+  static std::vector<Uint16> widened, lastRow;
+  widened.resize((size_t)at.w);
+  lastRow.resize((size_t)screen.width + 8);
+  for (int y = 0; y < at.h;) {
+    // Window row y shows source row y * height / h; the rows up to the first one of the
+    // next source row repeat it.
+    int sy = (int)((long long)y * screen.height / at.h);
+    int next = (int)(((long long)(sy + 1) * at.h + screen.height - 1) / screen.height);
+    int repeats = next - y;
+    const Uint16* source = reinterpret_cast<const Uint16*>(screen.pixels + (size_t)sy * screen.pitch);
+    if (sy == screen.height - 1) {
+      memcpy(lastRow.data(), source, (size_t)screen.width * 2);
+      source = lastRow.data();
+    }
+    Uint32* row = at.Row(y) + at.x;
+    Uint32* second = repeats > 1 ? at.Row(y + 1) + at.x : NULL;
+    if (!Scale565Row(scale, source, shifts, row, second)) {
+      ScaleRow16(scale, source, widened.data());
+      Convert565Row(widened.data(), row, at.w, shifts);
+      if (second) memcpy(second, row, (size_t)at.w * 4);
+    }
+    for (int k = 2; k < repeats; k++) memcpy(at.Row(y + k) + at.x, row, (size_t)at.w * 4);
+    for (int k = 0; k < repeats; k++) {
+      ClearRow(at.Row(y + k), 0, at.x);
+      ClearRow(at.Row(y + k), at.x + at.w, at.width);
+    }
+    y += repeats;
+  }
+}
+
 }  // namespace
 
 void SdlShowScreen(HWND window, int width, int height) {
@@ -85,34 +128,14 @@ void SdlPresentScreen(HWND window, const PixelBuffer& screen) {
   } else {
     static RowScale scale;
     PrepareRowScale(&scale, pw, screen.width);
-    int lastSource = -1;
     if (screen.bits == 16) {
-      // Each source row is widened once in 5-6-5 and converted into every window row it
-      // covers. The widening reads up to 8 pixels past a row: the next row's, or for the
-      // last row a padded copy.
-      static std::vector<Uint16> widened, lastRow;
-      widened.resize((size_t)pw);
-      lastRow.resize((size_t)screen.width + 8);
-      for (int y = 0; y < ph; y++) {
-        Uint32* row = targetRow(py + y);
-        int sy = (int)((long long)y * screen.height / ph);
-        if (sy != lastSource) {
-          const Uint16* source = reinterpret_cast<const Uint16*>(screen.pixels + (size_t)sy * screen.pitch);
-          if (sy == screen.height - 1) {
-            memcpy(lastRow.data(), source, (size_t)screen.width * 2);
-            source = lastRow.data();
-          }
-          ScaleRow16(scale, source, widened.data());
-        }
-        lastSource = sy;
-        ClearRow(row, 0, px);
-        Convert565Row(widened.data(), row + px, pw, RgbShifts{f.rShift, f.gShift, f.bShift});
-        ClearRow(row, px + pw, target->w);
-      }
+      PresentScaled565(screen, scale, RgbShifts{f.rShift, f.gShift, f.bShift},
+                       WindowRows{base, pitch, target->w, px, py, pw, ph});
     } else {
       // Each source row is converted once and widened into every window row it covers.
       static std::vector<Uint32> converted;
       converted.resize((size_t)screen.width + 8);  // the widening reads up to 8 pixels ahead
+      int lastSource = -1;
       for (int y = 0; y < ph; y++) {
         Uint32* row = targetRow(py + y);
         int sy = (int)((long long)y * screen.height / ph);

@@ -67,6 +67,43 @@ TEST_P(PixelRows, ScaledRowsTakeTheNearestSourcePixel) {
   }
 }
 
+// The one-pass widening and conversion gives what widening then converting gives, into
+// one row or two; where it has no pass it writes nothing. The usual window scales have one
+// wherever the processor runs AVX2.
+TEST_P(PixelRows, ScaledFiveSixFiveRowsConvertInOnePass) {
+  struct Case {
+    int width, sourceWidth;
+    RgbShifts shifts;
+    bool twice;
+  };
+  const Case cases[] = {{1024, 800, {16, 8, 0}, false}, {1024, 800, {16, 8, 0}, true},  {1024, 800, {0, 8, 16}, true},
+                        {1600, 800, {16, 8, 0}, true},  {1280, 800, {0, 8, 16}, false}, {1064, 800, {16, 8, 0}, true},
+                        {1023, 800, {16, 8, 0}, true},  {1024, 800, {24, 16, 8}, true}, {400, 800, {16, 8, 0}, true}};
+  const bool avx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+  for (const Case& c : cases) {
+    RowScale scale;
+    PrepareRowScale(&scale, c.width, c.sourceWidth);
+    std::vector<uint16_t> source((size_t)c.sourceWidth + 8);
+    for (int i = 0; i < c.sourceWidth; i++) source[(size_t)i] = (uint16_t)(40503u * (i + 1));
+    std::vector<uint32_t> out((size_t)c.width + 1, 7), second((size_t)c.width + 1, 7);
+    bool done = Scale565Row(scale, source.data(), c.shifts, out.data(), c.twice ? second.data() : NULL);
+    bool usual = c.shifts.green == 8 && c.width % 32 == 0 && c.width >= c.sourceWidth;
+    if (GetParam() == 2 && avx2 && usual) {
+      EXPECT_TRUE(done) << c.width << "/" << c.sourceWidth;
+    }
+    if (GetParam() < 2) {
+      EXPECT_FALSE(done) << "only the AVX2 code has the pass";
+    }
+    for (int x = 0; x < c.width; x++) {
+      uint32_t expected = done ? Widened(source[(size_t)((long long)x * c.sourceWidth / c.width)], c.shifts) : 7;
+      ASSERT_EQ(expected, out[(size_t)x]) << c.width << "/" << c.sourceWidth << " at " << x;
+      ASSERT_EQ(done && c.twice ? expected : 7, second[(size_t)x]) << c.width << "/" << c.sourceWidth << " at " << x;
+    }
+    EXPECT_EQ(7u, out[(size_t)c.width]);
+    EXPECT_EQ(7u, second[(size_t)c.width]);
+  }
+}
+
 // Runs that are all key, all opaque or mixed, rows of every width up to past two vectors.
 TEST_P(PixelRows, KeyedRowsSkipOnlyTheKey) {
   const uint16_t Key = 0xF81F;
