@@ -106,23 +106,39 @@ __attribute__((target("avx2"))) void ScaleRow32Avx2(const RowScale& scale, const
 }
 
 // The 4-group pattern in 16-bit pixels: two groups of 8 to a register, one byte shuffle each.
-__attribute__((target("avx2"))) void ScaleRow16Avx2(const RowScale& scale, const uint16_t* source, uint16_t* out) {
-  int groups = (int)scale.groupStarts.size();
+struct Widen16Blocks {
+  __m256i first, second;  // the byte shuffles of groups 0-1 and 2-3
+  int s1, s2, s3;         // where groups 1 to 3 start, from group 0
+};
+
+__attribute__((target("avx2"))) inline Widen16Blocks PrepareWiden16(const RowScale& scale) {
   const int* starts = scale.groupStarts.data();
   const __m256i* bytes = reinterpret_cast<const __m256i*>(scale.groupBytes16.data());
-  __m256i first = _mm256_loadu_si256(bytes), second = _mm256_loadu_si256(bytes + 1);
-  int s1 = starts[1] - starts[0], s2 = starts[2] - starts[0], s3 = starts[3] - starts[0];
-  const uint16_t* block = source + starts[0];
+  return Widen16Blocks{_mm256_loadu_si256(bytes), _mm256_loadu_si256(bytes + 1), starts[1] - starts[0],
+                       starts[2] - starts[0], starts[3] - starts[0]};
+}
+
+// The 32 widened pixels of the block of 4 groups that starts at block.
+__attribute__((target("avx2"))) inline void WidenBlock16(const Widen16Blocks& w, const uint16_t* block, __m256i* pixels0,
+                                                         __m256i* pixels16) {
+  __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+  __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + w.s1));
+  __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + w.s2));
+  __m128i v3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + w.s3));
+  *pixels0 = _mm256_shuffle_epi8(_mm256_inserti128_si256(_mm256_castsi128_si256(v0), v1, 1), w.first);
+  *pixels16 = _mm256_shuffle_epi8(_mm256_inserti128_si256(_mm256_castsi128_si256(v2), v3, 1), w.second);
+}
+
+__attribute__((target("avx2"))) void ScaleRow16Avx2(const RowScale& scale, const uint16_t* source, uint16_t* out) {
+  int groups = (int)scale.groupStarts.size();
+  Widen16Blocks w = PrepareWiden16(scale);
+  const uint16_t* block = source + scale.groupStarts[0];
   int i = 0;
   for (; i + 4 <= groups; i += 4, block += scale.blockStep) {
-    __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
-    __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + s1));
-    __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + s2));
-    __m128i v3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + s3));
-    __m256i v01 = _mm256_inserti128_si256(_mm256_castsi128_si256(v0), v1, 1);
-    __m256i v23 = _mm256_inserti128_si256(_mm256_castsi128_si256(v2), v3, 1);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 8), _mm256_shuffle_epi8(v01, first));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 8 + 16), _mm256_shuffle_epi8(v23, second));
+    __m256i pixels0, pixels16;
+    WidenBlock16(w, block, &pixels0, &pixels16);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 8), pixels0);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 8 + 16), pixels16);
   }
   for (int x = i * 8; x < scale.width; x++) out[x] = source[scale.columns[(size_t)x]];
 }
@@ -154,23 +170,16 @@ template <bool Twice>
 __attribute__((target("avx2"))) void Scale565Avx2(const RowScale& scale, const uint16_t* source, bool redHigh,
                                                   uint32_t* out, uint32_t* second) {
   int groups = (int)scale.groupStarts.size();
-  const int* starts = scale.groupStarts.data();
-  const __m256i* bytes = reinterpret_cast<const __m256i*>(scale.groupBytes16.data());
-  __m256i first = _mm256_loadu_si256(bytes), rest = _mm256_loadu_si256(bytes + 1);
-  int s1 = starts[1] - starts[0], s2 = starts[2] - starts[0], s3 = starts[3] - starts[0];
-  const uint16_t* block = source + starts[0];
+  Widen16Blocks w = PrepareWiden16(scale);
+  const uint16_t* block = source + scale.groupStarts[0];
+  int step = scale.blockStep;  // a local: the stores cannot change it
   int i = 0;
-  for (; i + 4 <= groups; i += 4, block += scale.blockStep) {
-    __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
-    __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + s1));
-    __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + s2));
-    __m128i v3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + s3));
-    __m256i v01 = _mm256_inserti128_si256(_mm256_castsi128_si256(v0), v1, 1);
-    __m256i v23 = _mm256_inserti128_si256(_mm256_castsi128_si256(v2), v3, 1);
+  for (; i + 4 <= groups; i += 4, block += step) {
+    __m256i pixels0, pixels16;
+    WidenBlock16(w, block, &pixels0, &pixels16);
     int x = i * 8;
-    uint32_t* again = Twice ? second + x : NULL;
-    Store565As32<Twice>(_mm256_shuffle_epi8(v01, first), redHigh, out + x, again);
-    Store565As32<Twice>(_mm256_shuffle_epi8(v23, rest), redHigh, out + x + 16, Twice ? again + 16 : NULL);
+    Store565As32<Twice>(pixels0, redHigh, out + x, Twice ? second + x : NULL);
+    Store565As32<Twice>(pixels16, redHigh, out + x + 16, Twice ? second + x + 16 : NULL);
   }
   RgbShifts shifts = redHigh ? RgbShifts{16, 8, 0} : RgbShifts{0, 8, 16};
   for (int x = i * 8; x < scale.width; x++) {
