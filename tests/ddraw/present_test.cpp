@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <string>
+
 #include "layer_helpers.h"
 #include "testing/seam.h"
 #include "platform.h"
@@ -88,5 +90,61 @@ TEST_F(Present, ThirtyTwoBitFrameIsShownAsIs) {
   ASSERT_TRUE(TestWindowSize(Window, &w, &h));
   ExpectWindowPixel(w / 2, h / 2, 0x12, 0x34, 0x56);
 }
+
+// Every window pixel of the picture shows its nearest screen pixel, and nothing else is
+// drawn: each screen pixel is different, so a row or column taken from the wrong place, a
+// repeated row left out or a conversion slip shows at once. 16 bits (widened in 5-6-5 and
+// converted in one pass) and 32 bits (converted, then widened).
+class PresentAtDepth : public Present, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PresentAtDepth, EveryWindowPixelShowsItsNearestScreenPixel) {
+  const int bits = GetParam();
+  Start(bits);
+  DDSURFACEDESC2 desc;
+  memset(&desc, 0, sizeof desc);
+  desc.dwSize = sizeof desc;
+  ASSERT_EQ(screen->Lock(NULL, &desc, DDLOCK_WAIT, NULL), DD_OK);
+  auto colour = [bits](int x, int y) -> DWORD {
+    DWORD n = (DWORD)(x * 601 + y) * 2654435761u;
+    return bits == 16 ? (n >> 16) : (n >> 8);
+  };
+  for (int y = 0; y < 600; y++)
+    for (int x = 0; x < 800; x++) {
+      BYTE* row = static_cast<BYTE*>(desc.lpSurface) + (size_t)y * desc.lPitch;
+      if (bits == 16)
+        reinterpret_cast<WORD*>(row)[x] = (WORD)colour(x, y);
+      else
+        reinterpret_cast<DWORD*>(row)[x] = colour(x, y);
+    }
+  ASSERT_EQ(screen->Unlock(NULL), DD_OK);
+  Show();
+  int w = 0, h = 0;
+  ASSERT_TRUE(TestWindowSize(Window, &w, &h));
+  int sw = w, sh = w * 3 / 4;
+  if (sh > h) sh = h, sw = h * 4 / 3;
+  int x0 = (w - sw) / 2, y0 = (h - sh) / 2;
+  int wrong = 0;
+  for (int y = 0; y < h && wrong < 5; y++)
+    for (int x = 0; x < w && wrong < 5; x++) {
+      BYTE r = 0, g = 0, b = 0, er = 0, eg = 0, eb = 0;
+      ASSERT_TRUE(TestWindowPixel(Window, x, y, &r, &g, &b));
+      if (x >= x0 && x < x0 + sw && y >= y0 && y < y0 + sh) {
+        DWORD p = colour((int)((long long)(x - x0) * 800 / sw), (int)((long long)(y - y0) * 600 / sh));
+        if (bits == 16) {
+          DWORD r5 = p >> 11, g6 = (p >> 5) & 63, b5 = p & 31;
+          er = (BYTE)((r5 << 3) | (r5 >> 2)), eg = (BYTE)((g6 << 2) | (g6 >> 4)), eb = (BYTE)((b5 << 3) | (b5 >> 2));
+        } else {
+          er = (BYTE)(p >> 16), eg = (BYTE)(p >> 8), eb = (BYTE)p;
+        }
+      }
+      if (r != er || g != eg || b != eb) {
+        ADD_FAILURE() << "window pixel " << x << "," << y << " is " << (int)r << "," << (int)g << "," << (int)b
+                      << ", not " << (int)er << "," << (int)eg << "," << (int)eb;
+        wrong++;
+      }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Bits, PresentAtDepth, ::testing::Values(16, 32),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "Bits"; });
 
 }  // namespace
