@@ -4,7 +4,8 @@
 #include <string.h>
 
 #include "hooks/hooks.h"
-#include "sdl/screen.h"
+#include "host/host_screen.h"
+#include "win32/window_table.h"
 
 const GUID IID_IDirectDraw7 = {0x15e65ec0, 0x3b9c, 0x11d2, {0xb9, 0x2f, 0x00, 0x60, 0x97, 0x97, 0xea, 0x5b}};
 
@@ -48,7 +49,7 @@ HRESULT IDirectDraw7::SetDisplayMode(DWORD width, DWORD height, DWORD bitsPerPix
   TheDisplay.height = (int)height;
   TheDisplay.bits = (int)bitsPerPixel;
   // The user's desktop mode stays: the window covers the desktop and shows the screen scaled.
-  SdlShowScreen(window, (int)width, (int)height);
+  HostShowScreen(HostWindowOfHandle(window), (int)width, (int)height);
   return DD_OK;
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dinput/dinput.h"
-#include "sdl/joystick.h"
+#include "host/host_joystick.h"
 
 // How one axis maps the stick's travel onto the values it reports.
 struct AxisProperties {
@@ -35,7 +35,7 @@ struct JoystickDevice : IDirectInputDevice7A {
   bool lost;  // went away while acquired; reads report it until the next acquisition
   HWND window;
   DWORD cooperation;
-  AxisProperties axes[SDL_JOYSTICK_MAX_AXES];
+  AxisProperties axes[HOST_JOYSTICK_MAX_AXES];
 };
 
 // Lets go of one reference, the object's own or one its device holds.

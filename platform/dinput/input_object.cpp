@@ -18,7 +18,7 @@ HRESULT WINAPI DirectInputCreateEx(HINSTANCE, DWORD version, REFIID iid, LPVOID*
   if (input == NULL) return DIERR_OUTOFMEMORY;
   input->references = 1;
   // Without SDL's joysticks the object still works and finds no joystick.
-  input->started = SdlJoysticksStart();
+  input->started = HostJoysticksStart();
   *object = input;
   return DI_OK;
 }
@@ -31,15 +31,15 @@ HRESULT IDirectInput7A::EnumDevices(DWORD devType, LPDIENUMDEVICESCALLBACKA call
   DWORD type = devType & 0xFF;
   if (!ObjectOf(this)->started || (type != 0 && type != DIDEVTYPE_JOYSTICK)) return DI_OK;
 
-  for (int i = 0; i < SdlJoystickCount(); i++) {
+  for (int i = 0; i < HostJoystickCount(); i++) {
     DIDEVICEINSTANCEA device;
     memset(&device, 0, sizeof device);
     device.dwSize = sizeof device;
-    device.guidInstance = InstanceGuidOf(SdlJoystickIdAt(i));
-    SdlJoystickProductAt(i, (BYTE*)&device.guidProduct);
+    device.guidInstance = InstanceGuidOf(HostJoystickIdAt(i));
+    HostJoystickProductAt(i, (BYTE*)&device.guidProduct);
     device.dwDevType = DIDEVTYPE_JOYSTICK;
-    SdlJoystickNameAt(i, device.tszInstanceName, sizeof device.tszInstanceName);
-    SdlJoystickNameAt(i, device.tszProductName, sizeof device.tszProductName);
+    HostJoystickNameAt(i, device.tszInstanceName, sizeof device.tszInstanceName);
+    HostJoystickNameAt(i, device.tszProductName, sizeof device.tszProductName);
     if (callback(&device, context) == DIENUM_STOP) break;
   }
   return DI_OK;
@@ -55,23 +55,23 @@ HRESULT IDirectInput7A::CreateDeviceEx(REFGUID instance, REFIID iid, LPVOID* obj
   int id;
   if (!ObjectOf(this)->started || !IdOfInstanceGuid(instance, &id)) return DIERR_DEVICENOTREG;
   int index = -1;
-  for (int i = 0; SdlJoystickIdAt(i) >= 0; i++)
-    if (SdlJoystickIdAt(i) == id) index = i;
+  for (int i = 0; HostJoystickIdAt(i) >= 0; i++)
+    if (HostJoystickIdAt(i) == id) index = i;
   if (index < 0) return DIERR_DEVICENOTREG;  // unplugged since it was reported
 
   JoystickDevice* device = new (std::nothrow) JoystickDevice();
   if (device == NULL) return DIERR_OUTOFMEMORY;
-  if (!SdlJoystickOpen(id)) {
+  if (!HostJoystickOpen(id)) {
     delete device;
     return DIERR_DEVICENOTREG;
   }
-  SdlJoystickReading reading;
-  SdlJoystickRead(id, &reading);
+  HostJoystickReading reading;
+  HostJoystickRead(id, &reading);
   device->references = 1;
   device->owner = ObjectOf(this);
   device->owner->references++;
   device->id = id;
-  SdlJoystickProductAt(index, device->product);
+  HostJoystickProductAt(index, device->product);
   device->axisCount = reading.axisCount;
   for (AxisProperties& axis : device->axes) axis = DEFAULT_AXIS_PROPERTIES;
   *object = device;
@@ -86,7 +86,7 @@ ULONG IDirectInput7A::Release() {
 
 ULONG DropInputObject(InputObject* input) {
   if (--input->references > 0) return input->references;
-  if (input->started) SdlJoysticksStop();
+  if (input->started) HostJoysticksStop();
   delete input;
   return 0;
 }

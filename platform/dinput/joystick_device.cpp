@@ -15,8 +15,8 @@ const DWORD PovOfHat[16] = {
 };
 
 // Takes the joystick's state; once it went away, an acquired device is lost.
-bool StillAttached(JoystickDevice* device, SdlJoystickReading* reading) {
-  if (SdlJoystickRead(device->id, reading) && reading->attached) return true;
+bool StillAttached(JoystickDevice* device, HostJoystickReading* reading) {
+  if (HostJoystickRead(device->id, reading) && reading->attached) return true;
   if (device->acquired) {
     device->acquired = false;
     device->lost = true;
@@ -26,13 +26,13 @@ bool StillAttached(JoystickDevice* device, SdlJoystickReading* reading) {
 
 // After an unplugging, an attached joystick of the same model takes the lost one's place.
 bool PluggedBackIn(JoystickDevice* device) {
-  for (int i = 0; SdlJoystickIdAt(i) >= 0; i++) {
+  for (int i = 0; HostJoystickIdAt(i) >= 0; i++) {
     BYTE product[16];
-    SdlJoystickProductAt(i, product);
-    int id = SdlJoystickIdAt(i);
+    HostJoystickProductAt(i, product);
+    int id = HostJoystickIdAt(i);
     if (id == device->id || memcmp(product, device->product, sizeof product) != 0) continue;
-    if (!SdlJoystickOpen(id)) continue;
-    SdlJoystickClose(device->id);
+    if (!HostJoystickOpen(id)) continue;
+    HostJoystickClose(device->id);
     device->id = id;
     return true;
   }
@@ -72,11 +72,11 @@ HRESULT IDirectInputDevice7A::Acquire() {
   JoystickDevice* device = DeviceOf(this);
   if (!device->formatSet) return DIERR_INVALIDPARAM;
   if (device->acquired) return DI_NOEFFECT;
-  SdlJoystickReading reading;
+  HostJoystickReading reading;
   if (!StillAttached(device, &reading)) {
-    SdlJoysticksUpdate();  // a joystick plugged in since is seen only after an update
+    HostJoysticksUpdate();  // a joystick plugged in since is seen only after an update
     if (!PluggedBackIn(device)) return DIERR_INPUTLOST;
-    SdlJoysticksUpdate();  // and its state only after one more
+    HostJoysticksUpdate();  // and its state only after one more
   }
   device->acquired = true;
   device->lost = false;
@@ -99,8 +99,8 @@ HRESULT IDirectInputDevice7A::Poll() {
   JoystickDevice* device = DeviceOf(this);
   if (device->lost) return DIERR_INPUTLOST;
   if (!device->acquired) return DIERR_NOTACQUIRED;
-  SdlJoysticksUpdate();
-  SdlJoystickReading reading;
+  HostJoysticksUpdate();
+  HostJoystickReading reading;
   return StillAttached(device, &reading) ? DI_OK : DIERR_INPUTLOST;
 }
 
@@ -111,12 +111,12 @@ HRESULT IDirectInputDevice7A::GetDeviceState(DWORD size, LPVOID data) {
   if (data == NULL || !device->formatSet || size != sizeof(DIJOYSTATE)) return DIERR_INVALIDPARAM;
   if (device->lost) return DIERR_INPUTLOST;
   if (!device->acquired) return DIERR_NOTACQUIRED;
-  SdlJoystickReading reading;
+  HostJoystickReading reading;
   if (!StillAttached(device, &reading)) return DIERR_INPUTLOST;
 
   DIJOYSTATE state;
   memset(&state, 0, sizeof state);
-  LONG* axes[SDL_JOYSTICK_MAX_AXES] = {&state.lX,  &state.lY,  &state.lZ,           &state.lRx,
+  LONG* axes[HOST_JOYSTICK_MAX_AXES] = {&state.lX,  &state.lY,  &state.lZ,           &state.lRx,
                                        &state.lRy, &state.lRz, &state.rglSlider[0], &state.rglSlider[1]};
   int axisCount = reading.axisCount < device->axisCount ? reading.axisCount : device->axisCount;
   for (int i = 0; i < axisCount; i++) *axes[i] = MapAxis(reading.axes[i], device->axes[i]);
@@ -131,7 +131,7 @@ ULONG IDirectInputDevice7A::Release() {
   CallFails("IDirectInputDevice7A::Release", &ignored);
   JoystickDevice* device = DeviceOf(this);
   if (--device->references > 0) return device->references;
-  SdlJoystickClose(device->id);
+  HostJoystickClose(device->id);
   InputObject* owner = device->owner;
   delete device;
   DropInputObject(owner);

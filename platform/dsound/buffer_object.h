@@ -5,7 +5,7 @@
 
 #include "dsound/dsound.h"
 
-struct SdlAudioConverter;
+struct HostAudioConverter;
 
 struct DsoundDevice : IDirectSound {
   ULONG references = 1;
@@ -28,7 +28,7 @@ struct DsoundBuffer : IDirectSoundBuffer {
   bool flushed = false;  // the converter was told the input ended
   DWORD position = 0;    // the next byte to hand to the converter
   unsigned long long silentRemainder = 0;  // a silent output's move, in parts of an output frame
-  SdlAudioConverter* converter = nullptr;  // to the output's frames at `frequency`
+  HostAudioConverter* converter = nullptr;  // to the output's frames at `frequency`
 };
 
 inline DsoundBuffer* BufferObject(IDirectSoundBuffer* buffer) { return static_cast<DsoundBuffer*>(buffer); }

@@ -8,7 +8,7 @@
 #include "dsound/buffer_object.h"
 #include "dsound/mixer.h"
 #include "hooks/hooks.h"
-#include "sdl/audio_converter.h"
+#include "host/host_audio.h"
 
 namespace {
 
@@ -92,9 +92,9 @@ HRESULT IDirectSound::CreateSoundBuffer(LPCDSBUFFERDESC description, LPDIRECTSOU
   if (b == nullptr) return DSERR_OUTOFMEMORY;
   b->bytes = description->dwBufferBytes;
   b->samples = static_cast<BYTE*>(malloc(b->bytes));
-  b->converter = SdlCreateAudioConverter(format.bitsPerSample, format.channels, (int)format.samplesPerSec, MixerRate);
+  b->converter = HostCreateAudioConverter(format.bitsPerSample, format.channels, (int)format.samplesPerSec, MixerRate);
   if (b->samples == nullptr || b->converter == nullptr) {
-    SdlDestroyAudioConverter(b->converter);
+    HostDestroyAudioConverter(b->converter);
     free(b->samples);
     delete b;
     return DSERR_OUTOFMEMORY;

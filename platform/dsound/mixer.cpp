@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "dsound/buffer_object.h"
-#include "sdl/audio.h"
-#include "sdl/audio_converter.h"
+#include "host/host_audio.h"
 #include "win32/clocks.h"
 
 namespace {
@@ -29,7 +28,7 @@ struct MixerState {
   // A program that ends without releasing its device object must stop the audio thread
   // before the state it reads goes away.
   ~MixerState() {
-    if (device) SdlCloseAudioOutput();
+    if (device) HostCloseAudioOutput();
   }
 };
 
@@ -46,7 +45,7 @@ bool FeedBuffer(DsoundBuffer* b, int outFrames) {
   }
   unsigned long long frames = (unsigned long long)outFrames * b->frequency / MixerRate + 64;
   DWORD bytes = (DWORD)std::min<unsigned long long>(frames * b->blockAlign, b->playableBytes - b->position);
-  if (!SdlConverterPut(b->converter, b->samples + b->position, (int)bytes)) {
+  if (!HostConverterPut(b->converter, b->samples + b->position, (int)bytes)) {
     b->playing = false;  // out of memory: the sound stops rather than stalls the mix
     return true;
   }
@@ -59,12 +58,12 @@ void EndPlay(DsoundBuffer* b) {
   b->playing = false;
   b->position = 0;
   b->flushed = false;
-  SdlConverterClear(b->converter);
+  HostConverterClear(b->converter);
 }
 
 void FlushOnce(DsoundBuffer* b) {
   if (b->flushed) return;
-  SdlConverterFlush(b->converter);
+  HostConverterFlush(b->converter);
   b->flushed = true;
 }
 
@@ -74,7 +73,7 @@ void MixBuffer(DsoundBuffer* b, float* mix, int frames) {
   float chunk[2 * ChunkFrames];
   int done = 0;
   while (done < frames && b->playing) {
-    int got = SdlConverterGet(b->converter, chunk, std::min(frames - done, ChunkFrames));
+    int got = HostConverterGet(b->converter, chunk, std::min(frames - done, ChunkFrames));
     if (got > 0) {
       float* out = mix + 2 * done;
       for (int i = 0; i < got; i++) {
@@ -92,7 +91,7 @@ void MixBuffer(DsoundBuffer* b, float* mix, int frames) {
   }
   if (b->playing && !b->looping && b->position >= b->playableBytes) {
     FlushOnce(b);
-    if (SdlConverterAvailable(b->converter) == 0) EndPlay(b);
+    if (HostConverterAvailable(b->converter) == 0) EndPlay(b);
   }
 }
 
@@ -122,7 +121,7 @@ void AdvanceBuffer(DsoundBuffer* b, unsigned long long frames) {
   unsigned long long played = b->position / b->blockAlign + scaled / MixerRate;
   b->silentRemainder = scaled % MixerRate;
   b->flushed = false;
-  SdlConverterClear(b->converter);  // what it held stands for time now gone
+  HostConverterClear(b->converter);  // what it held stands for time now gone
   if (played >= total && !b->looping) {
     EndPlay(b);
     b->silentRemainder = 0;
@@ -152,7 +151,7 @@ void CatchUpWithClock() {
 void MixerAttach() {
   if (Mixer.users++ > 0) return;
   // Opened outside the lock: the device's thread takes the lock in its first pull.
-  bool device = SdlOpenAudioOutput(MixerRate, PullFromDevice);
+  bool device = HostOpenAudioOutput(MixerRate, PullFromDevice);
   std::lock_guard<std::mutex> hold(Mixer.lock);
   Mixer.device = device;
   Mixer.lastTick = GetTickCount();
@@ -162,7 +161,7 @@ void MixerAttach() {
 
 void MixerDetach() {
   if (Mixer.users == 0 || --Mixer.users > 0) return;
-  SdlCloseAudioOutput();  // outside the lock, which the device's last pull may still want
+  HostCloseAudioOutput();  // outside the lock, which the device's last pull may still want
   std::lock_guard<std::mutex> hold(Mixer.lock);
   Mixer.device = false;
 }

@@ -6,7 +6,7 @@
 #include "dsound/buffer_object.h"
 #include "dsound/mixer.h"
 #include "hooks/hooks.h"
-#include "sdl/audio_converter.h"
+#include "host/host_audio.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ HRESULT IDirectSoundBuffer::SetCurrentPosition(DWORD offset) {
   if (offset >= b->bytes) return DSERR_INVALIDPARAM;
   b->position = offset - offset % b->blockAlign;
   b->flushed = false;
-  SdlConverterClear(b->converter);
+  HostConverterClear(b->converter);
   return DS_OK;
 }
 
@@ -102,16 +102,16 @@ HRESULT IDirectSoundBuffer::SetFrequency(DWORD frequency) {
   if (frequency < DSBFREQUENCY_MIN || frequency > DSBFREQUENCY_MAX) return DSERR_INVALIDPARAM;
   MixerSection section;
   if (frequency == b->frequency) return DS_OK;
-  SdlAudioConverter* converter = SdlCreateAudioConverter(b->bits, b->channels, (int)frequency, MixerRate);
+  HostAudioConverter* converter = HostCreateAudioConverter(b->bits, b->channels, (int)frequency, MixerRate);
   if (converter == nullptr) return DSERR_OUTOFMEMORY;
   unsigned long long pending =
-      (unsigned long long)SdlConverterAvailable(b->converter) * b->frequency / MixerRate * b->blockAlign;
+      (unsigned long long)HostConverterAvailable(b->converter) * b->frequency / MixerRate * b->blockAlign;
   pending %= b->playableBytes;
   if (pending <= b->position)
     b->position -= (DWORD)pending;
   else
     b->position = b->looping ? b->playableBytes - ((DWORD)pending - b->position) : 0;
-  SdlDestroyAudioConverter(b->converter);
+  HostDestroyAudioConverter(b->converter);
   b->converter = converter;
   b->frequency = frequency;
   b->flushed = false;
@@ -156,7 +156,7 @@ ULONG IDirectSoundBuffer::Release() {
     if (--b->references > 0) return b->references;
     MixerRemove(b);
   }
-  SdlDestroyAudioConverter(b->converter);
+  HostDestroyAudioConverter(b->converter);
   free(b->samples);
   delete b;
   return 0;

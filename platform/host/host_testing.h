@@ -18,8 +18,6 @@ bool HostInjectQuit();
 // The window's pixels as last shown, and their size.
 bool HostReadWindowPixel(HostWindow window, int x, int y, uint8_t* red, uint8_t* green, uint8_t* blue);
 bool HostWindowPixelsSize(HostWindow window, int* width, int* height);
-// Resizes the window (a test's stand-in for a desktop of another size).
-void HostSetWindowSize(HostWindow window, int width, int height);
 
 // Virtual joysticks, found and read along the same path as real ones. Returns the new
 // joystick's number, or -1 when refused.

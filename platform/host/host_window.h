@@ -6,16 +6,12 @@
 
 typedef unsigned int HostWindow;
 
-// Starts the backend's video: true when windows can be made. Every successful start is matched
-// by one stop, which destroys nothing the caller still holds (windows are destroyed first).
-bool HostVideoStart();
-void HostVideoStop();
-// Why the last start or window creation failed, for a message; "" when it did not.
-const char* HostVideoError();
-
-// A hidden borderless window; 0 when the backend cannot make one.
+// A hidden borderless window; 0 when the backend cannot make one (HostVideoError says why).
+// The backend's video runs while any window it made is alive.
 HostWindow HostCreateWindow(const char* title, int x, int y, int width, int height);
 void HostDestroyWindow(HostWindow window);
+// Why the last window could not be made, for a message; "" when it could.
+const char* HostVideoError();
 // Shows (raised, with the input focus) or hides the window.
 void HostShowWindow(HostWindow window, bool show);
 // A width by height picture, 0xAARRGGBB pixels row by row from the top.

@@ -1,11 +1,11 @@
 #include <SDL.h>
 
-#include "sdl/audio.h"
+#include "host/host_audio.h"
 
 namespace {
 
 SDL_AudioDeviceID Device = 0;
-SdlAudioPull Pull = nullptr;
+HostAudioPull Pull = nullptr;
 
 void PullFrames(void*, Uint8* stream, int bytes) {
   Pull(reinterpret_cast<float*>(stream), bytes / (int)(2 * sizeof(float)));
@@ -13,7 +13,7 @@ void PullFrames(void*, Uint8* stream, int bytes) {
 
 }  // namespace
 
-bool SdlOpenAudioOutput(int rate, SdlAudioPull pull) {
+bool HostOpenAudioOutput(int rate, HostAudioPull pull) {
   if (Device != 0) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec wanted;
@@ -35,7 +35,7 @@ bool SdlOpenAudioOutput(int rate, SdlAudioPull pull) {
   return true;
 }
 
-void SdlCloseAudioOutput() {
+void HostCloseAudioOutput() {
   if (Device == 0) return;
   SDL_CloseAudioDevice(Device);  // waits for the audio thread to leave the callback
   Device = 0;

@@ -1,61 +1,61 @@
+// SDL's events told as host events: keys by host code, the mouse in screen pixels.
 #include <SDL.h>
 #include <string.h>
 
-#include "sdl/events.h"
-#include "sdl/keyboard.h"
-#include "sdl/window.h"
+#include "host/host_events.h"
+#include "sdl/sdl_keys.h"
+#include "sdl/sdl_windows.h"
 
-void SdlPumpEvents() {
+void HostPumpEvents() {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_PumpEvents();
 }
 
 namespace {
 
+// Only events of a window the backend made concern its callers.
+bool Ours(HostWindow window) { return SdlWindowOf(window) != NULL; }
+
 // Translates one SDL event; false for events that mean nothing to our windows.
-bool Translate(const SDL_Event& e, SdlInput* in) {
-  memset(in, 0, sizeof *in);
+bool Translate(const SDL_Event& e, HostEvent* out) {
+  memset(out, 0, sizeof *out);
   switch (e.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-      SdlKeyInfo key = SdlKeyOfScancode(e.key.keysym.scancode);
-      in->kind = e.type == SDL_KEYDOWN ? SDL_INPUT_KEY_DOWN : SDL_INPUT_KEY_UP;
-      in->window = SdlHandleOfWindowId(e.key.windowID);
-      in->virtualKey = key.virtualKey;
-      in->scanCode = key.scanCode;
-      in->extended = key.extended;
-      in->repeat = e.key.repeat != 0;
-      in->alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-      return in->window != NULL;
-    }
+    case SDL_KEYUP:
+      out->kind = e.type == SDL_KEYDOWN ? HOST_EVENT_KEY_DOWN : HOST_EVENT_KEY_UP;
+      out->window = e.key.windowID;
+      out->key = SdlHostKeyOf(e.key.keysym.scancode);
+      out->repeat = e.key.repeat != 0;
+      out->alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+      return Ours(out->window);
     case SDL_TEXTINPUT:
-      in->kind = SDL_INPUT_TEXT;
-      in->window = SdlHandleOfWindowId(e.text.windowID);
-      SDL_strlcpy(in->text, e.text.text, sizeof in->text);
-      return in->window != NULL;
+      out->kind = HOST_EVENT_TEXT;
+      out->window = e.text.windowID;
+      SDL_strlcpy(out->text, e.text.text, sizeof out->text);
+      return Ours(out->window);
     case SDL_MOUSEMOTION:
-      in->kind = SDL_INPUT_MOUSE_MOVE;
-      in->window = SdlHandleOfWindowId(e.motion.windowID);
-      SdlWindowToScreen(in->window, e.motion.x, e.motion.y, &in->x, &in->y);
-      return in->window != NULL;
+      out->kind = HOST_EVENT_MOUSE_MOVE;
+      out->window = e.motion.windowID;
+      SdlWindowToScreen(out->window, e.motion.x, e.motion.y, &out->x, &out->y);
+      return Ours(out->window);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      in->kind = e.type == SDL_MOUSEBUTTONDOWN ? SDL_INPUT_BUTTON_DOWN : SDL_INPUT_BUTTON_UP;
-      in->window = SdlHandleOfWindowId(e.button.windowID);
-      in->button = e.button.button;
-      in->clicks = e.button.clicks;
-      SdlWindowToScreen(in->window, e.button.x, e.button.y, &in->x, &in->y);
-      return in->window != NULL;
+      out->kind = e.type == SDL_MOUSEBUTTONDOWN ? HOST_EVENT_BUTTON_DOWN : HOST_EVENT_BUTTON_UP;
+      out->window = e.button.windowID;
+      out->button = e.button.button;  // SDL numbers left, middle and right as the host does
+      out->clicks = e.button.clicks;
+      SdlWindowToScreen(out->window, e.button.x, e.button.y, &out->x, &out->y);
+      return Ours(out->window);
     case SDL_WINDOWEVENT:
-      in->window = SdlHandleOfWindowId(e.window.windowID);
-      if (in->window == NULL) return false;
+      out->window = e.window.windowID;
+      if (!Ours(out->window)) return false;
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: in->kind = SDL_INPUT_MINIMISED; return true;
-        case SDL_WINDOWEVENT_RESTORED: in->kind = SDL_INPUT_RESTORED; return true;
-        case SDL_WINDOWEVENT_CLOSE: in->kind = SDL_INPUT_CLOSE; return true;
+        case SDL_WINDOWEVENT_MINIMIZED: out->kind = HOST_EVENT_MINIMISED; return true;
+        case SDL_WINDOWEVENT_RESTORED: out->kind = HOST_EVENT_RESTORED; return true;
+        case SDL_WINDOWEVENT_CLOSE: out->kind = HOST_EVENT_CLOSE; return true;
         default: return false;
       }
     case SDL_QUIT:
-      in->kind = SDL_INPUT_QUIT;
+      out->kind = HOST_EVENT_QUIT;
       return true;
     default:
       return false;
@@ -64,10 +64,10 @@ bool Translate(const SDL_Event& e, SdlInput* in) {
 
 }  // namespace
 
-bool SdlTakeInput(SdlInput* input) {
+bool HostTakeEvent(HostEvent* event) {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
   SDL_Event e;
   while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
-    if (Translate(e, input)) return true;
+    if (Translate(e, event)) return true;
   return false;
 }

@@ -1,18 +1,18 @@
 #include <SDL.h>
 #include <string.h>
 
-#include "sdl/joystick.h"
+#include "host/host_joystick.h"
+#include "sdl/sdl_joysticks.h"
 
 namespace {
-
-bool HideReal = false;
 
 // The SDL device index of the n-th joystick we report, or -1.
 int DeviceIndex(int n) {
   if (n < 0) return -1;
   int count = SDL_NumJoysticks();
+  bool onlyVirtual = SDL_GetHintBoolean(ONLY_VIRTUAL_JOYSTICKS_HINT, SDL_FALSE);
   for (int i = 0; i < count; i++) {
-    if (HideReal && !SDL_JoystickIsVirtual(i)) continue;
+    if (onlyVirtual && !SDL_JoystickIsVirtual(i)) continue;
     if (n-- == 0) return i;
   }
   return -1;
@@ -23,7 +23,7 @@ int Limited(int count, int most) { return count < 0 ? 0 : count > most ? most : 
 
 }  // namespace
 
-bool SdlJoysticksStart() {
+bool HostJoysticksStart() {
   // The device is read whether or not the window has the focus, so a read gives the same
   // state under any window manager.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
@@ -34,28 +34,28 @@ bool SdlJoysticksStart() {
   return true;
 }
 
-void SdlJoysticksStop() { SDL_QuitSubSystem(SDL_INIT_JOYSTICK); }
+void HostJoysticksStop() { SDL_QuitSubSystem(SDL_INIT_JOYSTICK); }
 
-int SdlJoystickCount() {
+int HostJoystickCount() {
   if (SDL_WasInit(SDL_INIT_JOYSTICK) == 0) return 0;
   int n = 0;
   while (DeviceIndex(n) >= 0) n++;
   return n;
 }
 
-int SdlJoystickIdAt(int index) {
+int HostJoystickIdAt(int index) {
   int device = DeviceIndex(index);
   return device < 0 ? -1 : (int)SDL_JoystickGetDeviceInstanceID(device);
 }
 
-void SdlJoystickNameAt(int index, char* name, int size) {
+void HostJoystickNameAt(int index, char* name, int size) {
   if (size <= 0) return;
   int device = DeviceIndex(index);
   const char* text = device < 0 ? NULL : SDL_JoystickNameForIndex(device);
   SDL_strlcpy(name, text ? text : "", (size_t)size);
 }
 
-void SdlJoystickProductAt(int index, BYTE product[16]) {
+void HostJoystickProductAt(int index, uint8_t product[16]) {
   int device = DeviceIndex(index);
   SDL_JoystickGUID guid;
   SDL_zero(guid);
@@ -64,7 +64,7 @@ void SdlJoystickProductAt(int index, BYTE product[16]) {
   memcpy(product, guid.data, 16);
 }
 
-bool SdlJoystickOpen(int id) {
+bool HostJoystickOpen(int id) {
   for (int n = 0;; n++) {
     int device = DeviceIndex(n);
     if (device < 0) return false;
@@ -72,15 +72,15 @@ bool SdlJoystickOpen(int id) {
   }
 }
 
-void SdlJoystickClose(int id) {
+void HostJoystickClose(int id) {
   if (SDL_Joystick* joystick = SDL_JoystickFromInstanceID(id)) SDL_JoystickClose(joystick);
 }
 
-void SdlJoysticksUpdate() {
+void HostJoysticksUpdate() {
   if (SDL_WasInit(SDL_INIT_JOYSTICK) != 0) SDL_JoystickUpdate();
 }
 
-bool SdlJoystickRead(int id, SdlJoystickReading* reading) {
+bool HostJoystickRead(int id, HostJoystickReading* reading) {
   memset(reading, 0, sizeof *reading);
   if (SDL_WasInit(SDL_INIT_JOYSTICK) == 0) return false;
   SDL_Joystick* joystick = SDL_JoystickFromInstanceID(id);
@@ -88,9 +88,9 @@ bool SdlJoystickRead(int id, SdlJoystickReading* reading) {
   reading->attached = SDL_JoystickGetAttached(joystick) == SDL_TRUE;
   if (!reading->attached) return true;
   // Counts in locals: the byte stores below could otherwise change them for all the compiler knows.
-  int axes = Limited(SDL_JoystickNumAxes(joystick), SDL_JOYSTICK_MAX_AXES);
-  int buttons = Limited(SDL_JoystickNumButtons(joystick), SDL_JOYSTICK_MAX_BUTTONS);
-  int hats = Limited(SDL_JoystickNumHats(joystick), SDL_JOYSTICK_MAX_HATS);
+  int axes = Limited(SDL_JoystickNumAxes(joystick), HOST_JOYSTICK_MAX_AXES);
+  int buttons = Limited(SDL_JoystickNumButtons(joystick), HOST_JOYSTICK_MAX_BUTTONS);
+  int hats = Limited(SDL_JoystickNumHats(joystick), HOST_JOYSTICK_MAX_HATS);
   for (int i = 0; i < axes; i++) reading->axes[i] = SDL_JoystickGetAxis(joystick, i);
   for (int i = 0; i < buttons; i++) reading->buttons[i] = SDL_JoystickGetButton(joystick, i) ? 1 : 0;
   for (int i = 0; i < hats; i++) reading->hats[i] = SDL_JoystickGetHat(joystick, i);
@@ -99,5 +99,3 @@ bool SdlJoystickRead(int id, SdlJoystickReading* reading) {
   reading->hatCount = hats;
   return true;
 }
-
-void SdlJoysticksHideReal() { HideReal = true; }

@@ -1,10 +1,12 @@
 #include <SDL.h>
 
-#include "sdl/message_box.h"
-#include "sdl/window.h"
+#include "host/host_message_box.h"
+#include "sdl/sdl_windows.h"
 
-bool SdlShowMessageBox(HWND owner, const char* text, const char* caption) {
+bool HostShowMessageBox(HostWindow owner, const char* text, const char* caption) {
   // A box needs video; without a display SDL refuses and the caller falls back to stderr.
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, SdlWindowOf(owner)) == 0;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  bool shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, SdlWindowOf(owner)) == 0;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return shown;
 }

@@ -1,6 +1,6 @@
 // The program's instance and the mouse cursor's display counter.
 #include "hooks/hooks.h"
-#include "sdl/window_control.h"
+#include "host/host_window.h"
 #include "win32/window.h"
 
 // The platform's usual load address: non-zero and small enough for a 32-bit LONG.
@@ -19,6 +19,6 @@ int ShowCursor(BOOL show) {
   LONG failure;
   if (CallFails("ShowCursor", &failure)) return CursorCount;
   CursorCount += show ? 1 : -1;
-  SdlShowCursor(CursorCount >= 0);
+  HostShowCursor(CursorCount >= 0);
   return CursorCount;
 }

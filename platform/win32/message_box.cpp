@@ -3,11 +3,12 @@
 #include <stdio.h>
 
 #include "hooks/hooks.h"
-#include "sdl/message_box.h"
+#include "host/host_message_box.h"
 #include "win32/code_page.h"
 #include "win32/message_box.h"
 #include "win32/message_box_log.h"
 #include "win32/window.h"
+#include "win32/window_table.h"
 
 MessageBoxLog TheMessageBoxLog;
 
@@ -21,7 +22,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
                                                        IsWindowVisible(owner) != 0});
     return IDOK;
   }
-  if (!SdlShowMessageBox(owner, utf8Text.c_str(), utf8Caption.c_str()))
+  if (!HostShowMessageBox(HostWindowOfHandle(owner), utf8Text.c_str(), utf8Caption.c_str()))
     fprintf(stderr, "%s: %s\n", utf8Caption.c_str(), utf8Text.c_str());
   return IDOK;
 }

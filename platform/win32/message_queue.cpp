@@ -1,13 +1,14 @@
 // The thread's message queue. Messages come out in the platform's order: posted messages,
-// then the quit message, then input (SDL's events, pumped at each peek), then timers. Only
-// the peek takes SDL's events, so input changes only between messages.
+// then the quit message, then input (the host's events, pumped at each peek), then timers.
+// Only the peek takes the host's events, so input changes only between messages.
 #include <string.h>
 
 #include <deque>
 
-#include "sdl/events.h"
+#include "host/host_events.h"
 #include "win32/clocks.h"
 #include "win32/code_page.h"
+#include "win32/key_codes.h"
 #include "win32/keys.h"
 #include "win32/message_queue.h"
 #include "win32/peek_watch.h"
@@ -44,16 +45,16 @@ void QueueInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // A key message's lParam: repeat count, scan code, extended key, Alt, previous state, release.
-LPARAM KeyParam(const SdlInput& in, bool up) {
-  DWORD p = 1 | ((DWORD)in.scanCode & 0xFF) << 16;
-  if (in.extended) p |= 1u << 24;
+LPARAM KeyParam(const HostEvent& in, bool up) {
+  DWORD p = 1 | ((DWORD)in.key & 0xFF) << 16;
+  if (in.key & HOST_KEY_EXTENDED) p |= 1u << 24;
   if (in.alt) p |= 1u << 29;
   if (up || in.repeat) p |= 1u << 30;
   if (up) p |= 1u << 31;
   return (LPARAM)(LONG)p;
 }
 
-// Keys that type a control character of their own (SDL reports no text for them).
+// Keys that type a control character of their own (the host reports no text for them).
 char ControlCharacterOf(int virtualKey) {
   switch (virtualKey) {
     case VK_RETURN: return '\r';
@@ -91,13 +92,13 @@ void QueueText(HWND window, const char* utf8) {
   }
 }
 
-void QueueButton(const SdlInput& in, bool down) {
+void QueueButton(HWND window, const HostEvent& in, bool down) {
   UINT base;  // the button's down message; up is one more, double-click two more
   WPARAM flag;
-  if (in.button == 1) {
+  if (in.button == HOST_BUTTON_LEFT) {
     base = WM_LBUTTONDOWN;
     flag = MK_LBUTTON;
-  } else if (in.button == 3) {
+  } else if (in.button == HOST_BUTTON_RIGHT) {
     base = WM_RBUTTONDOWN;
     flag = MK_RBUTTON;
   } else {
@@ -107,48 +108,51 @@ void QueueButton(const SdlInput& in, bool down) {
   LPARAM where = MAKELONG(in.x, in.y);
   if (!down) {
     ButtonsHeld &= ~flag;
-    QueueInput(in.window, base + 1, ButtonsHeld, where);
+    QueueInput(window, base + 1, ButtonsHeld, where);
     return;
   }
   ButtonsHeld |= flag;
   // Every second press in a row is a double-click, for classes that ask for them.
-  bool doubleClick = in.clicks >= 2 && in.clicks % 2 == 0 && (WindowClassStyleOf(in.window) & CS_DBLCLKS);
-  QueueInput(in.window, doubleClick ? base + 2 : base, ButtonsHeld, where);
+  bool doubleClick = in.clicks >= 2 && in.clicks % 2 == 0 && (WindowClassStyleOf(window) & CS_DBLCLKS);
+  QueueInput(window, doubleClick ? base + 2 : base, ButtonsHeld, where);
 }
 
-void QueueInputOf(const SdlInput& in) {
+void QueueInputOf(const HostEvent& in) {
+  HWND window = HandleOfHostWindow(in.window);
+  if (window == NULL && in.kind != HOST_EVENT_QUIT) return;  // not a window of ours (any more)
   switch (in.kind) {
-    case SDL_INPUT_KEY_DOWN:
-    case SDL_INPUT_KEY_UP: {
-      if (in.virtualKey == 0) return;
-      bool up = in.kind == SDL_INPUT_KEY_UP;
+    case HOST_EVENT_KEY_DOWN:
+    case HOST_EVENT_KEY_UP: {
+      int virtualKey = VirtualKeyOfHostKey(in.key);
+      if (virtualKey == 0) return;
+      bool up = in.kind == HOST_EVENT_KEY_UP;
       // With Alt held (or for Alt itself) keys are system keys, which the default procedure
       // acts on (Alt+F4 closes the window).
-      bool system = in.alt || in.virtualKey == VK_MENU;
+      bool system = in.alt || virtualKey == VK_MENU;
       UINT message = system ? (up ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (up ? WM_KEYUP : WM_KEYDOWN);
-      QueueInput(in.window, message, (WPARAM)in.virtualKey, KeyParam(in, up));
+      QueueInput(window, message, (WPARAM)virtualKey, KeyParam(in, up));
       if (!up)
-        if (char c = ControlCharacterOf(in.virtualKey)) {
+        if (char c = ControlCharacterOf(virtualKey)) {
           Input.back().typed[0] = c;
           Input.back().typedCount = 1;
         }
       break;
     }
-    case SDL_INPUT_TEXT: QueueText(in.window, in.text); break;
-    case SDL_INPUT_MOUSE_MOVE:
+    case HOST_EVENT_TEXT: QueueText(window, in.text); break;
+    case HOST_EVENT_MOUSE_MOVE:
       Cursor = POINT{in.x, in.y};
       // Moves in a row make one message for the latest position, as on the platform, so a
       // fast mouse never builds a backlog while messages are taken one per frame.
-      if (!Input.empty() && Input.back().msg.message == WM_MOUSEMOVE && Input.back().msg.hwnd == in.window)
+      if (!Input.empty() && Input.back().msg.message == WM_MOUSEMOVE && Input.back().msg.hwnd == window)
         Input.pop_back();
-      QueueInput(in.window, WM_MOUSEMOVE, ButtonsHeld, MAKELONG(in.x, in.y));
+      QueueInput(window, WM_MOUSEMOVE, ButtonsHeld, MAKELONG(in.x, in.y));
       break;
-    case SDL_INPUT_BUTTON_DOWN: QueueButton(in, true); break;
-    case SDL_INPUT_BUTTON_UP: QueueButton(in, false); break;
-    case SDL_INPUT_MINIMISED: QueueInput(in.window, WM_ACTIVATE, MAKELONG(WA_INACTIVE, 1), 0); break;
-    case SDL_INPUT_RESTORED: QueueInput(in.window, WM_ACTIVATE, MAKELONG(WA_ACTIVE, 0), 0); break;
-    case SDL_INPUT_CLOSE: QueueInput(in.window, WM_CLOSE, 0, 0); break;
-    case SDL_INPUT_QUIT: {
+    case HOST_EVENT_BUTTON_DOWN: QueueButton(window, in, true); break;
+    case HOST_EVENT_BUTTON_UP: QueueButton(window, in, false); break;
+    case HOST_EVENT_MINIMISED: QueueInput(window, WM_ACTIVATE, MAKELONG(WA_INACTIVE, 1), 0); break;
+    case HOST_EVENT_RESTORED: QueueInput(window, WM_ACTIVATE, MAKELONG(WA_ACTIVE, 0), 0); break;
+    case HOST_EVENT_CLOSE: QueueInput(window, WM_CLOSE, 0, 0); break;
+    case HOST_EVENT_QUIT: {
       // Asked to end from outside (a signal): every window is asked to close.
       HWND windows[8];
       int n = LiveWindows(windows, 8);
@@ -159,9 +163,9 @@ void QueueInputOf(const SdlInput& in) {
 }
 
 void PumpInput() {
-  SdlPumpEvents();
-  SdlInput in;
-  while (SdlTakeInput(&in)) QueueInputOf(in);
+  HostPumpEvents();
+  HostEvent in;
+  while (HostTakeEvent(&in)) QueueInputOf(in);
 }
 
 bool Admits(UINT filterMin, UINT filterMax, UINT message) {

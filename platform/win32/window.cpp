@@ -1,11 +1,11 @@
-// Window classes and windows. A window is a record here and an SDL window behind it; the
+// Window classes and windows. A window is a record here and a host window behind it; the
 // messages that the platform sends (not posts) to a window go straight to its procedure.
 #include <string.h>
 
 #include <string>
 
 #include "hooks/hooks.h"
-#include "sdl/window_control.h"
+#include "host/host_window.h"
 #include "win32/files.h"
 #include "win32/icon.h"
 #include "win32/message_queue.h"
@@ -27,6 +27,7 @@ struct WindowRecord {
   HWND handle;  // NULL: a free slot
   const ClassRecord* windowClass;
   HINSTANCE instance;
+  HostWindow host;
   DWORD style;
   RECT rect;
   bool visible;
@@ -67,6 +68,18 @@ WNDPROC WindowProcedureOf(HWND window) {
 UINT WindowClassStyleOf(HWND window) {
   WindowRecord* w = Find(window);
   return w ? w->windowClass->info.style : 0;
+}
+
+HostWindow HostWindowOfHandle(HWND window) {
+  WindowRecord* w = Find(window);
+  return w ? w->host : 0;
+}
+
+HWND HandleOfHostWindow(HostWindow host) {
+  if (host == 0) return NULL;
+  for (WindowRecord& w : Windows)
+    if (w.handle != NULL && w.host == host) return w.handle;
+  return NULL;
 }
 
 int LiveWindows(HWND* windows, int max) {
@@ -111,11 +124,12 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   if (w == NULL) return NULL;
   HWND handle = (HWND)NextHandle;
   NextHandle += 4;
-  if (!SdlCreateWindow(handle, windowName ? windowName : "", x, y, width, height)) return NULL;
-  *w = WindowRecord{handle, c, instance, style, RECT{x, y, x + width, y + height}, false, false, false};
+  HostWindow host = HostCreateWindow(windowName ? windowName : "", x, y, width, height);
+  if (host == 0) return NULL;
+  *w = WindowRecord{handle, c, instance, host, style, RECT{x, y, x + width, y + height}, false, false, false};
   int iconWidth, iconHeight;
   if (const DWORD* pixels = IconPixels(c->info.hIcon, &iconWidth, &iconHeight))
-    SdlSetWindowIcon(handle, pixels, iconWidth, iconHeight);
+    HostSetWindowIcon(host, pixels, iconWidth, iconHeight);
 
   CREATESTRUCTA create = {param, instance, menu, parent, height, width, y, x, (LONG)style, windowName,
                           className, exStyle};
@@ -134,13 +148,13 @@ BOOL ShowWindow(HWND window, int showCommand) {
   if (w == NULL) return FALSE;
   BOOL wasVisible = w->visible;
   if (showCommand == SW_HIDE) {
-    if (w->visible) SdlShowWindow(window, false);
+    if (w->visible) HostShowWindow(w->host, false);
     w->visible = false;
     // The hidden window loses the activation, as it does on the platform.
     if (w->active) SendActivate(w, WA_INACTIVE, false);
     return wasVisible;
   }
-  if (!w->visible) SdlShowWindow(window, true);
+  if (!w->visible) HostShowWindow(w->host, true);
   w->visible = true;
   if (showCommand == SW_MINIMIZE) {
     SendActivate(w, WA_INACTIVE, true);
@@ -166,12 +180,12 @@ BOOL DestroyWindow(HWND window) {
     return FALSE;
   }
   w->destroying = true;
-  if (w->visible) SdlShowWindow(window, false);
+  if (w->visible) HostShowWindow(w->host, false);
   w->visible = false;
   SendMessageA(window, WM_DESTROY, 0, 0);
   // As the platform does: the window's timers go and its queued messages are dropped.
   ForgetWindowMessages(window);
-  SdlDestroyWindow(window);
+  HostDestroyWindow(w->host);
   *w = WindowRecord{};
   return TRUE;
 }

@@ -1,7 +1,8 @@
 #include <SDL.h>
 
-#include "sdl/joystick.h"
-#include "sdl/virtual_joystick.h"
+#include "host/host_joystick.h"
+#include "host/host_testing.h"
+#include "sdl/sdl_joysticks.h"
 
 namespace {
 
@@ -20,11 +21,11 @@ VirtualJoystick* Find(int id) {
 
 }  // namespace
 
-int SdlAttachVirtualJoystick(int axes, int buttons, int hats, const char* name) {
+int HostAttachVirtualJoystick(int axes, int buttons, int hats, const char* name) {
   VirtualJoystick* slot = NULL;
   for (VirtualJoystick& v : Attached)
     if (v.handle == NULL && slot == NULL) slot = &v;
-  if (slot == NULL || !SdlJoysticksStart()) return -1;
+  if (slot == NULL || !HostJoysticksStart()) return -1;
   SDL_VirtualJoystickDesc desc;
   SDL_zero(desc);
   desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
@@ -37,30 +38,30 @@ int SdlAttachVirtualJoystick(int axes, int buttons, int hats, const char* name) 
   SDL_Joystick* handle = device < 0 ? NULL : SDL_JoystickOpen(device);
   if (handle == NULL) {
     if (device >= 0) SDL_JoystickDetachVirtual(device);
-    SdlJoysticksStop();
+    HostJoysticksStop();
     return -1;
   }
   *slot = VirtualJoystick{(int)SDL_JoystickInstanceID(handle), handle};
   return slot->id;
 }
 
-bool SdlSetVirtualJoystickAxis(int id, int axis, int value) {
+bool HostSetVirtualJoystickAxis(int id, int axis, int value) {
   VirtualJoystick* v = Find(id);
   Sint16 clamped = (Sint16)SDL_clamp(value, SDL_JOYSTICK_AXIS_MIN, SDL_JOYSTICK_AXIS_MAX);
   return v != NULL && SDL_JoystickSetVirtualAxis(v->handle, axis, clamped) == 0;
 }
 
-bool SdlSetVirtualJoystickButton(int id, int button, bool down) {
+bool HostSetVirtualJoystickButton(int id, int button, bool down) {
   VirtualJoystick* v = Find(id);
   return v != NULL && SDL_JoystickSetVirtualButton(v->handle, button, down ? SDL_PRESSED : SDL_RELEASED) == 0;
 }
 
-bool SdlSetVirtualJoystickHat(int id, int hat, BYTE bits) {
+bool HostSetVirtualJoystickHat(int id, int hat, uint8_t bits) {
   VirtualJoystick* v = Find(id);
   return v != NULL && SDL_JoystickSetVirtualHat(v->handle, hat, bits) == 0;
 }
 
-bool SdlDetachVirtualJoystick(int id) {
+bool HostDetachVirtualJoystick(int id) {
   VirtualJoystick* v = Find(id);
   if (v == NULL) return false;
   int count = SDL_NumJoysticks();
@@ -71,6 +72,8 @@ bool SdlDetachVirtualJoystick(int id) {
     }
   SDL_JoystickClose(v->handle);
   *v = VirtualJoystick{};
-  SdlJoysticksStop();
+  HostJoysticksStop();
   return true;
 }
+
+void HostHideRealJoysticks() { SDL_SetHint(ONLY_VIRTUAL_JOYSTICKS_HINT, "1"); }
