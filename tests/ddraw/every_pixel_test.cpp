@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "gdi/pixel_rows.h"
+#include "pixels/pixel_rows.h"
 #include "layer_helpers.h"
 #include "platform.h"
 #include "testing/seam.h"

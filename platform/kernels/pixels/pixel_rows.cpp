@@ -1,4 +1,4 @@
-#include "gdi/pixel_rows.h"
+#include "pixels/pixel_rows.h"
 
 #include <string.h>
 

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "ddraw/display.h"
-#include "gdi/pixel_rows.h"
+#include "gdi/palette_bytes.h"
+#include "pixels/pixel_rows.h"
 #include "host/host_screen.h"
 #include "win32/window_table.h"
 
@@ -84,8 +85,8 @@ void Present(const PixelBuffer& screen, const HostPixels& target) {
   uint32_t paletteMap[256] = {0};
   if (screen.bits == 8 && screen.palette)
     for (int i = 0; i < 256; i++) {
-      const PALETTEENTRY& e = screen.palette[i];
-      paletteMap[i] = ((uint32_t)e.peRed << f.red) | ((uint32_t)e.peGreen << f.green) | ((uint32_t)e.peBlue << f.blue);
+      const uint8_t* e = screen.palette + 4 * i;
+      paletteMap[i] = ((uint32_t)e[0] << f.red) | ((uint32_t)e[1] << f.green) | ((uint32_t)e[2] << f.blue);
     }
   HostPlacement at = HostScreenPlacement(target.width, target.height, screen.width, screen.height);
   int px = at.x, py = at.y, pw = at.width, ph = at.height;
@@ -133,7 +134,7 @@ void PresentPrimary() {
   HostPixels target;
   if (window == 0 || !HostLockPixels(window, &target)) return;
   PixelBuffer view = primary->buffer;
-  view.palette = SurfacePalette(primary);
+  view.palette = PaletteBytes(SurfacePalette(primary));
   Present(view, target);
   HostShowPixels(window);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ddraw/display.h"
+#include "gdi/palette_bytes.h"
 #include "gdi/device_context.h"
 #include "hooks/hooks.h"
 
@@ -239,7 +240,7 @@ HRESULT IDirectDrawSurface7::GetDC(HDC* out) {
   if (dc != NULL) return DDERR_DCALREADYCREATED;
   if (locked) return DDERR_SURFACEBUSY;
   PixelBuffer view = buffer;
-  view.palette = PaletteOf(this);
+  view.palette = PaletteBytes(PaletteOf(this));
   dc = CreateBufferContext(view);
   *out = dc;
   return DD_OK;

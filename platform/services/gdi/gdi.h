@@ -1,9 +1,16 @@
 // Drawing devices on surface pixel buffers: bitmaps transfer, colours, fonts and text.
 #pragma once
 
-#include "gdi/pixel_buffer.h"
 #include "gdi/stock_objects.h"
 #include "win32/types.h"
+
+struct PALETTEENTRY {
+  BYTE peRed;
+  BYTE peGreen;
+  BYTE peBlue;
+  BYTE peFlags;
+};
+typedef PALETTEENTRY* LPPALETTEENTRY;
 
 // Bitmap records as stored in files and given to StretchDIBits.
 #pragma pack(push, 2)

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ddraw/display.h"
-#include "gdi/pixel_rows.h"
+#include "pixels/pixel_rows.h"
 
 namespace {
 

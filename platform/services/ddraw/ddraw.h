@@ -2,7 +2,8 @@
 // plain buffers, shown in the program's window when something is copied to the primary.
 #pragma once
 
-#include "gdi/pixel_buffer.h"
+#include "gdi/gdi.h"
+#include "pixels/pixel_buffer.h"
 #include "win32/types.h"
 
 struct IDirectDraw7;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gdi/gdi.h"
+#include "pixels/pixel_buffer.h"
 
 struct Font;
 
