@@ -5,6 +5,8 @@
   scene_pixels.py scene SCREEN DATA        background, the 300 stars, the ship at its start
   scene_pixels.py ship-x SCREEN DATA Y     prints the x of every place on row Y showing the ship
   scene_pixels.py bare SCREEN              only background outside the rate text
+  scene_pixels.py shown SCREEN PPM         a capture of the window (binary PPM) shows the screen at
+                                           its own size (all but what moved between the two)
 
 Exit status 0 when the check holds, 1 otherwise (with a line saying why).
 """
@@ -141,6 +143,26 @@ def main():
                     text += 1
         if text == 0:
             fail("the rate text is missing")
+    elif what == "shown":
+        rows = screen_pixels(path)
+        capture = open(sys.argv[3], "rb").read().split(b"\n", 3)
+        if capture[0] != b"P6" or capture[1].split() != [b"800", b"600"] or capture[2] != b"255":
+            fail("the window's capture is not 800 by 600: %r" % capture[:3])
+        pixels = capture[3]
+        same = 0
+        for y in range(HEIGHT):
+            for x in range(WIDTH):
+                # Compared in 5 bits a channel, all that a 5-5-5 file keeps.
+                v = rows[y][x]
+                if LAYOUT_555:
+                    want = (v >> 10 & 31, v >> 5 & 31, v & 31)
+                else:
+                    want = (v >> 11, v >> 6 & 31, v & 31)
+                i = 3 * (y * WIDTH + x)
+                same += (pixels[i] >> 3, pixels[i + 1] >> 3, pixels[i + 2] >> 3) == want
+        # Stars twinkle and the rate text changes between the screenshot and the capture.
+        if same < WIDTH * HEIGHT * 95 // 100:
+            fail("only %d of the window's pixels show the screenshot's" % same)
     else:
         fail("unknown check " + what)
 
