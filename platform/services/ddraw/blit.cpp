@@ -6,6 +6,7 @@
 
 #include "ddraw/display.h"
 #include "pixels/pixel_rows.h"
+#include "win32/layer_calls.h"
 
 namespace {
 
@@ -197,6 +198,7 @@ HRESULT Ready(IDirectDrawSurface7* dest, IDirectDrawSurface7* source) {
 
 HRESULT IDirectDrawSurface7::Blt(LPRECT destRect, LPDIRECTDRAWSURFACE7 source, LPRECT sourceRect, DWORD flags,
                                  LPDDBLTFX fx) {
+  CountLayerCall();
   if (flags & DDBLT_COLORFILL) {
     if (fx == NULL || fx->dwSize != sizeof(DDBLTFX)) return DDERR_INVALIDPARAMS;
     HRESULT hr = Ready(this, NULL);
@@ -219,6 +221,7 @@ HRESULT IDirectDrawSurface7::Blt(LPRECT destRect, LPDIRECTDRAWSURFACE7 source, L
 
 HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, LPDIRECTDRAWSURFACE7 source, LPRECT sourceRect,
                                      DWORD flags) {
+  CountLayerCall();
   if (source == NULL) return DDERR_INVALIDPARAMS;
   HRESULT hr = Ready(this, source);
   if (hr != DD_OK) return hr;

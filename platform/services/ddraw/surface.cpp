@@ -200,7 +200,10 @@ HRESULT IDirectDrawSurface7::Unlock(LPRECT rect) {
   return DD_OK;
 }
 
-HRESULT IDirectDrawSurface7::IsLost() { return lost ? DDERR_SURFACELOST : DD_OK; }
+HRESULT IDirectDrawSurface7::IsLost() {
+  CountLayerCall();
+  return lost ? DDERR_SURFACELOST : DD_OK;
+}
 
 HRESULT IDirectDrawSurface7::Restore() {
   LONG hr;

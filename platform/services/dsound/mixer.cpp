@@ -135,7 +135,7 @@ void AdvanceBuffer(DsoundBuffer* b, unsigned long long frames) {
 // more than a short one.
 void CatchUpWithClock() {
   if (Mixer.device || Mixer.driven || Mixer.users == 0) return;
-  DWORD now = GetTickCount();
+  DWORD now = ReadMilliseconds();
   Mixer.elapsedMs += (DWORD)(now - Mixer.lastTick);
   Mixer.lastTick = now;
   unsigned long long target = Mixer.elapsedMs * MixerRate / 1000;
@@ -154,7 +154,7 @@ void MixerAttach() {
   bool device = HostOpenAudioOutput(MixerRate, PullFromDevice);
   std::lock_guard<std::mutex> hold(Mixer.lock);
   Mixer.device = device;
-  Mixer.lastTick = GetTickCount();
+  Mixer.lastTick = ReadMilliseconds();
   Mixer.elapsedMs = 0;
   Mixer.framesMixed = 0;
 }
@@ -193,7 +193,7 @@ void MixerForget(DsoundDevice* device) {
 void MixerDriveByTests(bool driven) {
   std::lock_guard<std::mutex> hold(Mixer.lock);
   if (Mixer.driven && !driven) {
-    Mixer.lastTick = GetTickCount();
+    Mixer.lastTick = ReadMilliseconds();
     Mixer.framesMixed = Mixer.elapsedMs * MixerRate / 1000;
   }
   Mixer.driven = driven;

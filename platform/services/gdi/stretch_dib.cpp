@@ -4,6 +4,7 @@
 
 
 #include "gdi/device_context.h"
+#include "win32/layer_calls.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ DWORD SourcePixel(const SourceImage& s, const BYTE* row, int x, const DWORD* map
 
 int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
                   int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) {
+  CountLayerCall();
   DeviceContext* dc = ContextOf(handle);
   if (dc == NULL || bits == NULL || info == NULL || usage != DIB_RGB_COLORS || rop != SRCCOPY) return 0;
   const BITMAPINFOHEADER& h = info->bmiHeader;

@@ -2,6 +2,7 @@
 // with a chosen result. Both cost one test of a flag while no test uses them.
 #pragma once
 
+#include "win32/layer_calls.h"
 #include "win32/types.h"
 
 struct CallHooks {
@@ -13,6 +14,8 @@ extern CallHooks TheCallHooks;
 // result to return is then stored in *result.
 bool CallFailsSlow(const char* call, LONG* result);
 
+// Every call that checks here is a call of the layer's (see layer_calls.h).
 inline bool CallFails(const char* call, LONG* result) {
+  CountLayerCall();
   return TheCallHooks.active && CallFailsSlow(call, result);
 }

@@ -3,6 +3,7 @@
 #include "win32/key_codes.h"
 #include "win32/key_state_source.h"
 #include "win32/keys.h"
+#include "win32/layer_calls.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ bool HeldOnHost(int virtualKey) {
 KeyStateSource TheKeyStateSource;
 
 SHORT GetAsyncKeyState(int virtualKey) {
+  CountLayerCall();
   if (virtualKey < 0 || virtualKey > 255) return 0;
   KeyStateSource& s = TheKeyStateSource;
   if (s.recording) s.asked.push_back(virtualKey);

@@ -1,6 +1,7 @@
 // Handing messages to window procedures, the translation of key presses into characters and
 // the default processing of messages that a procedure leaves alone.
 #include "win32/keys.h"
+#include "win32/layer_calls.h"
 #include "win32/message_queue.h"
 #include "win32/window.h"
 #include "win32/window_table.h"
@@ -20,6 +21,7 @@ BOOL TranslateMessage(const MSG* message) {
 }
 
 LRESULT DispatchMessageA(const MSG* message) {
+  CountLayerCall();
   if (message == NULL) return 0;
   if (message->message == WM_TIMER && message->lParam != 0) {
     ((TIMERPROC)message->lParam)(message->hwnd, WM_TIMER, message->wParam, message->time);

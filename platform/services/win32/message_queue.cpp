@@ -11,6 +11,7 @@
 #include "win32/code_page.h"
 #include "win32/key_codes.h"
 #include "win32/keys.h"
+#include "win32/layer_calls.h"
 #include "win32/message_queue.h"
 #include "win32/peek_watch.h"
 #include "win32/window.h"
@@ -37,7 +38,7 @@ POINT Cursor = {0, 0};
 QueuedMessage Make(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   QueuedMessage q;
   memset(&q, 0, sizeof q);
-  q.msg = MSG{window, message, wParam, lParam, GetTickCount(), Cursor};
+  q.msg = MSG{window, message, wParam, lParam, ReadMilliseconds(), Cursor};
   return q;
 }
 
@@ -199,6 +200,7 @@ bool TakeFrom(std::deque<QueuedMessage>& queue, MSG* out, HWND window, UINT filt
 }  // namespace
 
 BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT removeMessage) {
+  CountLayerCall();
   if (message == NULL) return FALSE;
   ThePeekWatch.count++;
   if (ThePeekWatch.callback) ThePeekWatch.callback(ThePeekWatch.count);
@@ -206,7 +208,7 @@ BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UI
   PumpInput();
   if (TakeFrom(Posted, message, window, filterMin, filterMax, remove)) return TRUE;
   if (QuitPosted && window == NULL && Admits(filterMin, filterMax, WM_QUIT)) {
-    *message = MSG{NULL, WM_QUIT, (WPARAM)QuitCode, 0, GetTickCount(), Cursor};
+    *message = MSG{NULL, WM_QUIT, (WPARAM)QuitCode, 0, ReadMilliseconds(), Cursor};
     if (remove) QuitPosted = false;
     return TRUE;
   }
@@ -217,6 +219,7 @@ BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UI
 }
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  CountLayerCall();
   if (window != NULL && !IsWindow(window)) return FALSE;
   Posted.push_back(Make(window, message, wParam, lParam));
   return TRUE;

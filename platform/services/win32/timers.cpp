@@ -30,7 +30,7 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC timerFunc) {
   if (window != NULL && !IsWindow(window)) return 0;
   if (elapse < USER_TIMER_MINIMUM) elapse = USER_TIMER_MINIMUM;
   if (window == NULL) id = NextThreadTimerId++;
-  DWORD now = GetTickCount();
+  DWORD now = ReadMilliseconds();
   for (Timer& t : Timers)
     if (t.window == window && t.id == id) {
       t = Timer{window, id, elapse, now, timerFunc};
@@ -57,7 +57,7 @@ void KillTimersOf(HWND window) {
 
 bool TakeDueTimer(HWND window, MSG* message, bool remove) {
   if (Timers.empty()) return false;
-  DWORD now = GetTickCount();
+  DWORD now = ReadMilliseconds();
   for (Timer& t : Timers) {
     if (window != NULL && t.window != window) continue;
     if (now - t.last < t.elapse) continue;
