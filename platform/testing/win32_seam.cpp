@@ -5,6 +5,7 @@
 #include "host/host_events.h"
 #include "host/host_testing.h"
 #include "win32/clock_source.h"
+#include "win32/idle_wait.h"
 #include "win32/key_codes.h"
 #include "win32/key_state_source.h"
 #include "win32/peek_watch.h"
@@ -63,3 +64,5 @@ void TestInjectClose(HWND window) { HostInjectWindowChange(HostWindowOfHandle(wi
 void TestInjectQuit() { HostInjectQuit(); }
 
 void TestOnPeekMessage(void (*callback)(int peekNumber)) { ThePeekWatch.callback = callback; }
+
+void TestSetIdleWait(DWORD milliseconds) { TheIdleWait.bound = milliseconds; }

@@ -40,3 +40,7 @@ void TestInjectQuit();              // the program asked to end from outside (a 
 // Called with the call's number (from 1) as each PeekMessageA begins, before it takes
 // SDL's events: a test can act between the turns of a message loop. NULL stops it.
 void TestOnPeekMessage(void (*callback)(int peekNumber));
+
+// While no window is active, an empty PeekMessageA on the real clock waits for the next event
+// or timer, at most this long (5 ms unless set).
+void TestSetIdleWait(DWORD milliseconds);

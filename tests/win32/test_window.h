@@ -13,7 +13,8 @@ struct Received {
 
 extern std::vector<Received> TestWindowMessages;
 
-// Registers the class (once per process) and creates a hidden 1024 by 768 popup window.
+// Registers the class of the style (once per process, "test" for the default style) and
+// creates a hidden 1024 by 768 popup window; it is destroyed when the test ends.
 HWND MakeTestWindow(UINT classStyle = CS_DBLCLKS);
 
 // Takes every waiting message with PeekMessageA, translating and dispatching it; returns

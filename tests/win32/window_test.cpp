@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "test_window.h"
 #include "testing/seam.h"
@@ -108,18 +109,23 @@ TEST(Window, ArrowCursorBlackBrushAndCursorCounter) {
   EXPECT_EQ(ShowCursor(FALSE), -1);
   EXPECT_EQ(ShowCursor(FALSE), -2);
   EXPECT_EQ(ShowCursor(TRUE), -1);
+  ShowCursor(TRUE);  // back to where it started, for the tests after this one
 }
 
 TEST(Window, SetUpCallsCanBeMadeToFail) {
+  // A class of a new name each time, so that a repeated run registers it afresh.
+  static int runs = 0;
+  std::string name = "other" + std::to_string(runs++);
   TestFailCall("RegisterClassA", 0);
   WNDCLASSA c = {};
   c.lpfnWndProc = DefWindowProcA;
-  c.lpszClassName = "other";
+  c.lpszClassName = name.c_str();
   EXPECT_EQ(RegisterClassA(&c), 0);
   TestClearFailures();
   EXPECT_NE(RegisterClassA(&c), 0);
   TestFailCall("CreateWindowExA", 0);
-  EXPECT_EQ(CreateWindowExA(0, "other", "x", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL), nullptr);
+  EXPECT_EQ(CreateWindowExA(0, name.c_str(), "x", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL), nullptr);
+  TestClearFailures();
 }
 
 }  // namespace

@@ -66,3 +66,5 @@ DWORD ReadMilliseconds() {
   if (TheClockSource.overridden) return ReadSeamClock();
   return (DWORD)(MonotonicNs() / NsPerMs);
 }
+
+bool ClockRunsInRealTime() { return !TheClockSource.overridden; }

@@ -11,3 +11,5 @@ DWORD timeGetTime(void);
 // The layer's own reads (message times, timers, the silent mixer): never a sleep, and not a
 // read of the program's.
 DWORD ReadMilliseconds();
+// False while the test seam sets the time, which waiting in real time does not move on.
+bool ClockRunsInRealTime();

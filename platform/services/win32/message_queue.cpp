@@ -3,12 +3,14 @@
 // Only the peek takes the host's events, so input changes only between messages.
 #include <string.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "host/host_events.h"
 #include "host/host_screen.h"
 #include "win32/clocks.h"
 #include "win32/code_page.h"
+#include "win32/idle_wait.h"
 #include "win32/key_codes.h"
 #include "win32/keys.h"
 #include "win32/layer_calls.h"
@@ -18,6 +20,7 @@
 #include "win32/window_table.h"
 
 PeekWatch ThePeekWatch = {NULL, 0};
+IdleWait TheIdleWait = {5};
 
 namespace {
 
@@ -156,8 +159,14 @@ void QueueInputOf(const HostEvent& in) {
       break;
     case HOST_EVENT_BUTTON_DOWN: QueueButton(window, in, true); break;
     case HOST_EVENT_BUTTON_UP: QueueButton(window, in, false); break;
-    case HOST_EVENT_MINIMISED: QueueInput(window, WM_ACTIVATE, MAKELONG(WA_INACTIVE, 1), 0); break;
-    case HOST_EVENT_RESTORED: QueueInput(window, WM_ACTIVATE, MAKELONG(WA_ACTIVE, 0), 0); break;
+    case HOST_EVENT_MINIMISED:
+      NoteWindowActivation(window, false);
+      QueueInput(window, WM_ACTIVATE, MAKELONG(WA_INACTIVE, 1), 0);
+      break;
+    case HOST_EVENT_RESTORED:
+      NoteWindowActivation(window, true);
+      QueueInput(window, WM_ACTIVATE, MAKELONG(WA_ACTIVE, 0), 0);
+      break;
     case HOST_EVENT_CLOSE: QueueInput(window, WM_CLOSE, 0, 0); break;
     case HOST_EVENT_QUIT: {
       // Asked to end from outside (a signal): every window is asked to close.
@@ -197,6 +206,35 @@ bool TakeFrom(std::deque<QueuedMessage>& queue, MSG* out, HWND window, UINT filt
   return false;
 }
 
+bool TakeNext(MSG* message, HWND window, UINT filterMin, UINT filterMax, bool remove) {
+  if (TakeFrom(Posted, message, window, filterMin, filterMax, remove)) return true;
+  if (QuitPosted && window == NULL && Admits(filterMin, filterMax, WM_QUIT)) {
+    *message = MSG{NULL, WM_QUIT, (WPARAM)QuitCode, 0, ReadMilliseconds(), Cursor};
+    if (remove) QuitPosted = false;
+    return true;
+  }
+  if (TakeFrom(Input, message, window, filterMin, filterMax, remove)) return true;
+  return Admits(filterMin, filterMax, WM_TIMER) && TakeDueTimer(window, message, remove);
+}
+
+// While no window is active the program runs no frames and its main loop only peeks: an empty
+// peek then waits for the host's next event or the next timer, up to TheIdleWait.bound, so
+// that the loop costs next to nothing and still answers at once. Only on the real clock: the
+// seam's time does not move on while the host waits.
+bool WaitForNext(MSG* message, HWND window, UINT filterMin, UINT filterMax, bool remove) {
+  if (!ClockRunsInRealTime() || !NoWindowActive()) return false;
+  DWORD started = ReadMilliseconds();
+  for (;;) {
+    DWORD waited = ReadMilliseconds() - started;
+    if (waited >= TheIdleWait.bound) return false;
+    DWORD wait = TheIdleWait.bound - waited;
+    if (Admits(filterMin, filterMax, WM_TIMER)) wait = std::min(wait, MillisecondsToNextTimer(window));
+    HostWaitEvents((int)std::min(wait, (DWORD)0x7FFFFFFF));
+    PumpInput();
+    if (TakeNext(message, window, filterMin, filterMax, remove)) return true;
+  }
+}
+
 }  // namespace
 
 BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT removeMessage) {
@@ -206,16 +244,8 @@ BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UI
   if (ThePeekWatch.callback) ThePeekWatch.callback(ThePeekWatch.count);
   bool remove = (removeMessage & PM_REMOVE) != 0;
   PumpInput();
-  if (TakeFrom(Posted, message, window, filterMin, filterMax, remove)) return TRUE;
-  if (QuitPosted && window == NULL && Admits(filterMin, filterMax, WM_QUIT)) {
-    *message = MSG{NULL, WM_QUIT, (WPARAM)QuitCode, 0, ReadMilliseconds(), Cursor};
-    if (remove) QuitPosted = false;
-    return TRUE;
-  }
-  if (TakeFrom(Input, message, window, filterMin, filterMax, remove)) return TRUE;
-  if (Admits(filterMin, filterMax, WM_TIMER))
-    if (TakeDueTimer(window, message, remove)) return TRUE;
-  return FALSE;
+  if (TakeNext(message, window, filterMin, filterMax, remove)) return TRUE;
+  return WaitForNext(message, window, filterMin, filterMax, remove);
 }
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -12,4 +12,7 @@ int TakeTypedCharacters(const MSG* keyMessage, char* characters, int max);
 
 // Timers (timers.cpp): a due timer's WM_TIMER, taken when nothing else is waiting.
 bool TakeDueTimer(HWND window, MSG* message, bool remove);
+// Milliseconds until a timer (of the window, or any for NULL) is due; 0 when one is due now,
+// 0xFFFFFFFF when there is none.
+DWORD MillisecondsToNextTimer(HWND window);
 void KillTimersOf(HWND window);

@@ -55,6 +55,18 @@ void KillTimersOf(HWND window) {
   for (auto it = Timers.begin(); it != Timers.end();) it = it->window == window ? Timers.erase(it) : it + 1;
 }
 
+DWORD MillisecondsToNextTimer(HWND window) {
+  DWORD now = ReadMilliseconds();
+  DWORD soonest = 0xFFFFFFFF;
+  for (const Timer& t : Timers) {
+    if (window != NULL && t.window != window) continue;
+    DWORD passed = now - t.last;
+    DWORD left = passed >= t.elapse ? 0 : t.elapse - passed;
+    if (left < soonest) soonest = left;
+  }
+  return soonest;
+}
+
 bool TakeDueTimer(HWND window, MSG* message, bool remove) {
   if (Timers.empty()) return false;
   DWORD now = ReadMilliseconds();

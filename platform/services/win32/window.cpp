@@ -82,6 +82,20 @@ HWND HandleOfHostWindow(HostWindow host) {
   return NULL;
 }
 
+void NoteWindowActivation(HWND window, bool active) {
+  if (WindowRecord* w = Find(window)) w->active = active;
+}
+
+bool NoWindowActive() {
+  bool any = false;
+  for (const WindowRecord& w : Windows) {
+    if (w.handle == NULL) continue;
+    if (w.active) return false;
+    any = true;
+  }
+  return any;
+}
+
 int LiveWindows(HWND* windows, int max) {
   int n = 0;
   for (WindowRecord& w : Windows)

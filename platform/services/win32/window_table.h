@@ -13,3 +13,9 @@ int LiveWindows(HWND* windows, int max);
 // The host window behind a live window, or 0; the live window of a host window, or NULL.
 HostWindow HostWindowOfHandle(HWND window);
 HWND HandleOfHostWindow(HostWindow host);
+// The host minimised or restored the window: it is inactive, or active again, as the
+// WM_ACTIVATE queued for it says.
+void NoteWindowActivation(HWND window, bool active);
+// True when there are windows and none of them is active (each minimised, hidden or never
+// shown): the program runs no frames then.
+bool NoWindowActive();
