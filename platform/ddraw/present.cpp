@@ -4,9 +4,10 @@
 #include "sdl/screen.h"
 
 void PresentPrimary() {
-  IDirectDrawSurface7* primary = TheDisplay.primary;
-  if (primary == NULL || TheDisplay.window == NULL) return;
+  DdrawState& ddraw = Ddraw();
+  DdrawSurface* primary = ddraw.primary;
+  if (primary == NULL || ddraw.window == NULL) return;
   PixelBuffer view = primary->buffer;
   view.palette = SurfacePalette(primary);
-  SdlPresentScreen(TheDisplay.window, view);
+  SdlPresentScreen(ddraw.window, view);
 }

@@ -15,6 +15,9 @@ DWORD TestVideoMemoryUsed();
 void TestDisplayMode(int* width, int* height, int* bits);
 HWND TestDisplayWindow();
 
+// The palette set on a surface (NULL for none, or for no surface).
+IDirectDrawPalette* TestSurfacePalette(IDirectDrawSurface7* surface);
+
 // An SDL window of the given size for a handle, so presentation can be seen; its pixels
 // as red, green, blue; its size; closing it.
 bool TestOpenWindow(HWND window, int width, int height);
