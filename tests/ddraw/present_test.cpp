@@ -11,12 +11,11 @@
 
 namespace {
 
-HWND const Window = reinterpret_cast<HWND>(0x5150);
-
 class Present : public ::testing::Test {
  protected:
   void Start(int bits) {
-    ASSERT_TRUE(TestOpenWindow(Window, 640, 480));
+    Window = TestOpenWindow(640, 480);
+    ASSERT_NE(Window, nullptr);
     ASSERT_EQ(DirectDrawCreateEx(NULL, (void**)&dd, IID_IDirectDraw7, NULL), DD_OK);
     ASSERT_EQ(dd->SetCooperativeLevel(Window, DDSCL_FULLSCREEN | DDSCL_EXCLUSIVE), DD_OK);
     ASSERT_EQ(dd->SetDisplayMode(800, 600, bits, 0, 0), DD_OK);
@@ -29,7 +28,7 @@ class Present : public ::testing::Test {
     if (screen) screen->Release();
     if (primary) primary->Release();
     if (dd) dd->Release();
-    TestCloseWindow(Window);
+    if (Window) TestCloseWindow(Window);
   }
   void Fill(RECT* r, DWORD colour) { ASSERT_EQ(ColourFill(screen, r, colour), DD_OK); }
   void Show() {
@@ -43,6 +42,7 @@ class Present : public ::testing::Test {
     EXPECT_EQ(gg, g) << x << "," << y;
     EXPECT_EQ(bb, b) << x << "," << y;
   }
+  HWND Window = NULL;
   IDirectDraw7* dd = NULL;
   IDirectDrawSurface7* primary = NULL;
   IDirectDrawSurface7* screen = NULL;
