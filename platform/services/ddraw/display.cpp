@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "hooks/hooks.h"
+#include "seam_points.h"
 #include "host/host_screen.h"
 #include "win32/no_throw.h"
 #include "win32/window_table.h"
@@ -14,7 +14,7 @@ const GUID IID_IDirectDraw7 = {0x15e65ec0, 0x3b9c, 0x11d2, {0xb9, 0x2f, 0x00, 0x
 
 HRESULT WINAPI DirectDrawCreateEx(GUID* driver, LPVOID* device, REFIID iid, IUnknown* outer) {
   LONG hr;
-  if (CallFails("DirectDrawCreateEx", &hr)) return hr;
+  if (SeamCallFails("DirectDrawCreateEx", &hr)) return hr;
   (void)driver;
   if (device == NULL || outer != NULL) return DDERR_INVALIDPARAMS;
   *device = NULL;
@@ -29,7 +29,7 @@ HRESULT WINAPI DirectDrawCreateEx(GUID* driver, LPVOID* device, REFIID iid, IUnk
 
 HRESULT IDirectDraw7::SetCooperativeLevel(HWND hwnd, DWORD flags) {
   LONG hr;
-  if (CallFails("SetCooperativeLevel", &hr)) return hr;
+  if (SeamCallFails("SetCooperativeLevel", &hr)) return hr;
   bool exclusive = (flags & DDSCL_EXCLUSIVE) != 0, fullScreen = (flags & DDSCL_FULLSCREEN) != 0;
   if (exclusive != fullScreen) return DDERR_INVALIDPARAMS;
   DdrawDevice* self = DisplayObject(this);
@@ -42,7 +42,7 @@ HRESULT IDirectDraw7::SetCooperativeLevel(HWND hwnd, DWORD flags) {
 HRESULT IDirectDraw7::SetDisplayMode(DWORD width, DWORD height, DWORD bitsPerPixel, DWORD refreshRate,
                                      DWORD flags) {
   LONG hr;
-  if (CallFails("SetDisplayMode", &hr)) return hr;
+  if (SeamCallFails("SetDisplayMode", &hr)) return hr;
   (void)refreshRate;
   (void)flags;
   DdrawDevice* self = DisplayObject(this);
@@ -62,7 +62,7 @@ HRESULT IDirectDraw7::RestoreDisplayMode() { return DD_OK; }
 
 HRESULT IDirectDraw7::CreateSurface(LPDDSURFACEDESC2 desc, LPDIRECTDRAWSURFACE7* surface, IUnknown* outer) {
   LONG hr;
-  if (CallFails("CreateSurface", &hr)) return hr;
+  if (SeamCallFails("CreateSurface", &hr)) return hr;
   if (desc == NULL || surface == NULL || outer != NULL || desc->dwSize != sizeof(DDSURFACEDESC2))
     return DDERR_INVALIDPARAMS;
   *surface = NULL;
@@ -105,7 +105,7 @@ HRESULT IDirectDraw7::CreateSurface(LPDDSURFACEDESC2 desc, LPDIRECTDRAWSURFACE7*
 HRESULT IDirectDraw7::CreatePalette(DWORD flags, LPPALETTEENTRY entries, LPDIRECTDRAWPALETTE* palette,
                                     IUnknown* outer) {
   LONG hr;
-  if (CallFails("CreatePalette", &hr)) return hr;
+  if (SeamCallFails("CreatePalette", &hr)) return hr;
   if (palette == NULL || entries == NULL || outer != NULL) return DDERR_INVALIDPARAMS;
   *palette = NULL;
   if (!(flags & DDPCAPS_8BIT)) return DDERR_UNSUPPORTED;
@@ -117,7 +117,7 @@ ULONG IDirectDraw7::AddRef() { return ++DisplayObject(this)->refs; }
 
 ULONG IDirectDraw7::Release() {
   LONG ignored;  // logged only: a release cannot fail
-  CallFails("IDirectDraw7::Release", &ignored);
+  SeamCallFails("IDirectDraw7::Release", &ignored);
   DdrawDevice* self = DisplayObject(this);
   ULONG left = --self->refs;
   if (left == 0) {

@@ -9,7 +9,7 @@
 #include "ddraw/display.h"
 #include "gdi/palette_bytes.h"
 #include "gdi/device_context.h"
-#include "hooks/hooks.h"
+#include "seam_points.h"
 #include "win32/no_throw.h"
 
 namespace {
@@ -125,7 +125,7 @@ ULONG IDirectDrawPalette::Release() {
 
 HRESULT IDirectDrawSurface7::GetAttachedSurface(LPDDSCAPS2 wanted, LPDIRECTDRAWSURFACE7* surface) {
   LONG hr;
-  if (CallFails("GetAttachedSurface", &hr)) return hr;
+  if (SeamCallFails("GetAttachedSurface", &hr)) return hr;
   if (wanted == NULL || surface == NULL) return DDERR_INVALIDPARAMS;
   *surface = NULL;
   // The back buffer belongs to its primary and goes with it: it takes no reference here.
@@ -162,7 +162,7 @@ HRESULT IDirectDrawSurface7::GetSurfaceDesc(LPDDSURFACEDESC2 desc) {
 
 HRESULT IDirectDrawSurface7::Lock(LPRECT rect, LPDDSURFACEDESC2 desc, DWORD flags, HANDLE event) {
   LONG hr;
-  if (CallFails("Lock", &hr)) return hr;
+  if (SeamCallFails("Lock", &hr)) return hr;
   (void)flags;
   (void)event;
   if (desc == NULL || desc->dwSize != sizeof(DDSURFACEDESC2)) return DDERR_INVALIDPARAMS;
@@ -197,14 +197,14 @@ HRESULT IDirectDrawSurface7::IsLost() { return SurfaceObject(this)->lost ? DDERR
 
 HRESULT IDirectDrawSurface7::Restore() {
   LONG hr;
-  if (CallFails("Restore", &hr)) return hr;
+  if (SeamCallFails("Restore", &hr)) return hr;
   SurfaceObject(this)->lost = false;  // the memory comes back with what it held: "undefined" to the caller
   return DD_OK;
 }
 
 HRESULT IDirectDrawSurface7::SetColorKey(DWORD flags, LPDDCOLORKEY key) {
   LONG hr;
-  if (CallFails("SetColorKey", &hr)) return hr;
+  if (SeamCallFails("SetColorKey", &hr)) return hr;
   DdrawSurface* self = SurfaceObject(this);
   if (!(flags & DDCKEY_SRCBLT)) return DDERR_UNSUPPORTED;
   if (self->lost) return DDERR_SURFACELOST;
@@ -229,7 +229,7 @@ HRESULT IDirectDrawSurface7::GetColorKey(DWORD flags, LPDDCOLORKEY key) {
 
 HRESULT IDirectDrawSurface7::GetDC(HDC* out) {
   LONG hr;
-  if (CallFails("GetDC", &hr)) return hr;
+  if (SeamCallFails("GetDC", &hr)) return hr;
   if (out == NULL) return DDERR_INVALIDPARAMS;
   *out = NULL;
   DdrawSurface* self = SurfaceObject(this);
@@ -255,7 +255,7 @@ HRESULT IDirectDrawSurface7::ReleaseDC(HDC given) {
 
 HRESULT IDirectDrawSurface7::SetPalette(LPDIRECTDRAWPALETTE given) {
   LONG hr;
-  if (CallFails("SetPalette", &hr)) return hr;
+  if (SeamCallFails("SetPalette", &hr)) return hr;
   DdrawSurface* self = SurfaceObject(this);
   DdrawPalette* palette = NULL;
   if (given != NULL) {
