@@ -23,6 +23,12 @@ struct DdrawState {
   // Scratch of the scaled copies: the destination's columns and a padded source row.
   RowScale scale;
   std::vector<DWORD> paddedRow;  // read as rows of 8-, 16- or 32-bit pixels
+  // Scratch of presenting: the window's columns, rows widened, converted and padded.
+  struct {
+    RowScale scale;
+    std::vector<uint16_t> widened, lastRow;
+    std::vector<uint32_t> converted;
+  } present;
 };
 
 // The state, started at the first call that needs it; NULL while stopped.
