@@ -4,7 +4,7 @@
 
 #include "host/host_screen.h"
 #include "host/host_window.h"
-#include "sdl/sdl_windows.h"
+#include "sdl/sdl_shared.h"
 
 namespace {
 
@@ -106,6 +106,42 @@ void HostShowScreen(HostWindow window, int width, int height) {
   // The window's own framebuffer: one backed by a renderer texture presents slowly.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void HostSetFullScreen(HostWindow window, bool fullScreen) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  int sw, sh;
+  if (sdl == NULL || !SdlScreenSizeOf(window, &sw, &sh)) return;
+  int display = SDL_GetWindowDisplayIndex(sdl);
+  if (fullScreen) {
+    // Where no window manager takes the full-screen state, the window's own size and place
+    // cover the desktop.
+    SDL_Rect whole;
+    SDL_SetWindowBordered(sdl, SDL_FALSE);
+    if (display >= 0 && SDL_GetDisplayBounds(display, &whole) == 0) {
+      SDL_SetWindowPosition(sdl, whole.x, whole.y);
+      SDL_SetWindowSize(sdl, whole.w, whole.h);
+    }
+    SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(sdl, 0);
+  SDL_SetWindowBordered(sdl, SDL_TRUE);
+  SDL_Rect desk;
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &desk) != 0) desk = SDL_Rect{0, 0, sw, sh};
+  // The title bar and frame, where a window manager draws them, take from the room.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(sdl, &top, &left, &bottom, &right);
+  int scale = SDL_min((desk.w - left - right) / sw, (desk.h - top - bottom) / sh);
+  if (scale < 1) scale = 1;
+  SDL_SetWindowSize(sdl, sw * scale, sh * scale);
+  SDL_SetWindowPosition(sdl, SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display),
+                        SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display));
+}
+
+bool HostIsFullScreen(HostWindow window) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  return sdl != NULL && (SDL_GetWindowFlags(sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 bool SdlScreenSizeOf(HostWindow window, int* width, int* height) {

@@ -2,6 +2,8 @@
 // says whether it is a file or a mapping; views are tracked so they can be unmapped.
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 
 #include "win32/files.h"
 #include "win32/no_throw.h"
+#include "win32/standard_descriptors.h"
 #include "win32/win32_state.h"
 
 namespace {
@@ -53,7 +56,9 @@ DWORD ErrorFromErrno(int error) {
     case EEXIST: return ERROR_FILE_EXISTS;
     case EMFILE: case ENFILE: return ERROR_TOO_MANY_OPEN_FILES;
     case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
-    case ENOSPC: return ERROR_DISK_FULL;
+    case ENOSPC: case EDQUOT: return ERROR_DISK_FULL;
+    case EFBIG: return ERROR_FILE_TOO_LARGE;
+    case EIO: return ERROR_WRITE_FAULT;
     case EBADF: return ERROR_INVALID_HANDLE;
     default: return ERROR_INVALID_PARAMETER;
   }
@@ -67,7 +72,37 @@ std::string PosixPath(LPCSTR fileName) {
   return path;
 }
 
+// The same into *path; false, with the error set, when there is no memory for it.
+bool PosixPathOf(LPCSTR fileName, std::string* path) {
+  if (NoThrow(false, [&] {
+        *path = PosixPath(fileName);
+        return true;
+      }))
+    return true;
+  SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  return false;
+}
+
+// Before anything else of the program runs: descriptors 0 to 2 are open, so that no file or
+// connection opened later takes their place and receives what a library writes to standard
+// error; and writing past the file-size limit fails the write instead of ending the process.
+__attribute__((constructor(101))) void StartFileServices() {
+  OpenStandardDescriptors();
+  signal(SIGXFSZ, SIG_IGN);
+}
+
 }  // namespace
+
+void OpenStandardDescriptors() {
+  for (int fd = 0; fd <= 2; fd++) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    int opened = open("/dev/null", O_RDWR);  // takes the lowest free descriptor, this one
+    if (opened >= 0 && opened != fd) {
+      dup2(opened, fd);
+      close(opened);
+    }
+  }
+}
 
 void SetLastError(DWORD errorCode) { LastError = errorCode; }
 DWORD GetLastError(void) { return LastError; }
@@ -90,25 +125,24 @@ HANDLE CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD, LPSECURITY_ATTRI
     default: SetLastError(ERROR_INVALID_PARAMETER); return INVALID_HANDLE_VALUE;
   }
   std::string path;
-  if (!NoThrow(false, [&] {
-        path = PosixPath(fileName);
-        return true;
-      })) {
-    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-    return INVALID_HANDLE_VALUE;
-  }
+  if (!PosixPathOf(fileName, &path)) return INVALID_HANDLE_VALUE;
   bool existed = access(path.c_str(), F_OK) == 0;
-  int fd = open(path.c_str(), flags, 0644);
+  // Without O_NONBLOCK opening a named pipe waits for its other end, for ever.
+  int fd = open(path.c_str(), flags | O_NONBLOCK, 0644);
   if (fd < 0) {
-    SetLastError(ErrorFromErrno(errno));
+    SetLastError(errno == ENXIO ? ERROR_ACCESS_DENIED : ErrorFromErrno(errno));
     return INVALID_HANDLE_VALUE;
   }
   struct stat info;
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  bool known = fstat(fd, &info) == 0, regular = known && S_ISREG(info.st_mode);
+  if (!regular && (read || !known || S_ISDIR(info.st_mode))) {
     close(fd);
     SetLastError(ERROR_ACCESS_DENIED);
     return INVALID_HANDLE_VALUE;
   }
+  // Regular files never block; a device or pipe opened for writing keeps failing a write
+  // that would wait rather than waiting.
+  if (regular) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   HANDLE handle = NewObject(KindFile, fd, 0);
   if (handle == NULL) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
@@ -203,9 +237,56 @@ BOOL CloseHandle(HANDLE handle) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
-  Kernel().handles.Remove(handle);  // closes its descriptor
+  // The descriptor is gone even when close reports an error (a write that failed late).
+  int fd = object->fd;
+  object->fd = -1;
+  Kernel().handles.Remove(handle);
+  bool closed = close(fd) == 0 || errno == EINTR;
+  if (!closed) SetLastError(ErrorFromErrno(errno));
+  return closed;
+}
+
+BOOL MoveFileExA(LPCSTR existingFileName, LPCSTR newFileName, DWORD flags) {
+  if (existingFileName == NULL || newFileName == NULL || (flags & ~(DWORD)MOVEFILE_REPLACE_EXISTING) != 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  std::string from, to;
+  if (!PosixPathOf(existingFileName, &from) || !PosixPathOf(newFileName, &to)) return FALSE;
+  bool replace = flags & MOVEFILE_REPLACE_EXISTING;
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), replace ? 0 : RENAME_NOREPLACE) != 0) {
+    int error = errno;
+    if (!replace && error == EEXIST)
+      SetLastError(ERROR_ALREADY_EXISTS);
+    else  // a directory in the way
+      SetLastError(error == EISDIR || error == ENOTEMPTY || error == EEXIST ? ERROR_ACCESS_DENIED
+                                                                             : ErrorFromErrno(error));
+    return FALSE;
+  }
   return TRUE;
 }
+
+BOOL DeleteFileA(LPCSTR fileName) {
+  if (fileName == NULL) {
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return FALSE;
+  }
+  std::string path;
+  if (!PosixPathOf(fileName, &path)) return FALSE;
+  struct stat info;
+  // A directory is not a file; a link is removed, never what it points to.
+  if (lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  if (unlink(path.c_str()) != 0) {
+    SetLastError(ErrorFromErrno(errno));
+    return FALSE;
+  }
+  return TRUE;
+}
+
+DWORD GetCurrentProcessId(void) { return (DWORD)getpid(); }
 
 HANDLE CreateFileMappingA(HANDLE file, LPSECURITY_ATTRIBUTES, DWORD protect, DWORD maximumSizeHigh,
                           DWORD maximumSizeLow, LPCSTR) {

@@ -7,6 +7,7 @@
 #include <list>
 
 #include "host/host_events.h"
+#include "host/host_screen.h"
 #include "win32/clocks.h"
 #include "win32/code_page.h"
 #include "win32/key_codes.h"
@@ -118,6 +119,11 @@ void QueueInputOf(const HostEvent& in) {
       int virtualKey = VirtualKeyOfHostKey(in.key);
       if (virtualKey == 0) return;
       bool up = in.kind == HOST_EVENT_KEY_UP;
+      // Alt+Enter switches between the full screen and a window; the program sees none of it.
+      if (virtualKey == VK_RETURN && in.alt) {
+        if (!up && !in.repeat) HostSetFullScreen(in.window, !HostIsFullScreen(in.window));
+        return;
+      }
       // With Alt held (or for Alt itself) keys are system keys, which the default procedure
       // acts on (Alt+F4 closes the window).
       bool system = in.alt || virtualKey == VK_MENU;
