@@ -12,9 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "win32/files.h"
+#include "win32/kernel.h"
 #include "win32/no_throw.h"
-#include "win32/standard_descriptors.h"
 #include "win32/win32_state.h"
 
 namespace {
