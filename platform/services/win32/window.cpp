@@ -11,6 +11,7 @@
 #include "win32/message_queue.h"
 #include "win32/messages.h"
 #include "win32/window_table.h"
+#include "win32/entry.h"
 
 #define ERROR_INVALID_WINDOW_HANDLE 1400
 #define ERROR_CLASS_ALREADY_EXISTS 1410
@@ -39,6 +40,9 @@ ClassRecord Classes[8];
 int ClassCount = 0;
 WindowRecord Windows[8];
 ULONG_PTR NextHandle = 0x00010010;  // handles are never used twice
+
+// Why the last window could not be made, on one line; empty once one could.
+std::string DisplayFailureText;
 
 WindowRecord* Find(HWND window) {
   if (window == NULL) return NULL;
@@ -125,7 +129,13 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   HWND handle = (HWND)NextHandle;
   NextHandle += 4;
   HostWindow host = HostCreateWindow(windowName ? windowName : "", x, y, width, height);
-  if (host == 0) return NULL;
+  if (host == 0) {
+    DisplayFailureText = HostVideoError()[0] != '\0' ? HostVideoError() : "no window could be made";
+    for (char& ch : DisplayFailureText)
+      if (ch == '\n' || ch == '\r') ch = ' ';
+    return NULL;
+  }
+  DisplayFailureText.clear();
   *w = WindowRecord{handle, c, instance, host, style, RECT{x, y, x + width, y + height}, false, false, false};
   int iconWidth, iconHeight;
   if (const DWORD* pixels = IconPixels(c->info.hIcon, &iconWidth, &iconHeight))
@@ -191,6 +201,8 @@ BOOL DestroyWindow(HWND window) {
 }
 
 BOOL IsWindow(HWND window) { return Find(window) != NULL; }
+
+const char* DisplayFailure() { return DisplayFailureText.c_str(); }
 
 BOOL IsWindowVisible(HWND window) {
   WindowRecord* w = Find(window);
