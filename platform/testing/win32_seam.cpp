@@ -60,6 +60,7 @@ void TestInjectButton(HWND window, int button, bool down, int clicks) {
 void TestInjectMinimise(HWND window) { HostInjectWindowChange(HostWindowOfHandle(window), HOST_CHANGE_MINIMISE); }
 void TestInjectRestore(HWND window) { HostInjectWindowChange(HostWindowOfHandle(window), HOST_CHANGE_RESTORE); }
 void TestInjectClose(HWND window) { HostInjectWindowChange(HostWindowOfHandle(window), HOST_CHANGE_CLOSE); }
+void TestInjectDestroy(HWND window) { HostInjectWindowChange(HostWindowOfHandle(window), HOST_CHANGE_DESTROY); }
 void TestInjectQuit() { HostInjectQuit(); }
 
 void TestOnPeekMessage(void (*callback)(int peekNumber)) { ThePeekWatch.callback = callback; }

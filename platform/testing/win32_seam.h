@@ -35,6 +35,7 @@ void TestInjectButton(HWND window, int button, bool down, int clicks = 1);
 void TestInjectMinimise(HWND window);
 void TestInjectRestore(HWND window);
 void TestInjectClose(HWND window);  // the window manager's close
+void TestInjectDestroy(HWND window);  // destroyed by another program
 void TestInjectQuit();              // the program asked to end from outside (a signal)
 
 // Called with the call's number (from 1) as each PeekMessageA begins, before it takes

@@ -17,6 +17,7 @@ enum HostEventKind {
   HOST_EVENT_MINIMISED,
   HOST_EVENT_RESTORED,
   HOST_EVENT_CLOSE,        // the window manager asks the window to close
+  HOST_EVENT_DESTROYED,    // the window was destroyed by someone else; it shows nothing more
   HOST_EVENT_QUIT,         // the whole program is asked to end (a signal); window is 0
 };
 

@@ -4,6 +4,7 @@
 
 #include "host/host_events.h"
 #include "sdl/sdl_keys.h"
+#include "sdl/sdl_window_loss.h"
 #include "sdl/sdl_windows.h"
 
 void HostPumpEvents() {
@@ -57,6 +58,9 @@ bool Translate(const SDL_Event& e, HostEvent* out) {
     case SDL_QUIT:
       out->kind = HOST_EVENT_QUIT;
       return true;
+    case SDL_SYSWMEVENT:
+      SdlNoteSystemEvent(e);  // reported by HostTakeEvent, after the events before it
+      return false;
     default:
       return false;
   }
@@ -67,7 +71,15 @@ bool Translate(const SDL_Event& e, HostEvent* out) {
 bool HostTakeEvent(HostEvent* event) {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
   SDL_Event e;
-  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+  for (;;) {
+    HostWindow lost;
+    if (SdlTakeLoss(&lost)) {
+      memset(event, 0, sizeof *event);
+      event->kind = HOST_EVENT_DESTROYED;
+      event->window = lost;
+      return true;
+    }
+    if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return false;
     if (Translate(e, event)) return true;
-  return false;
+  }
 }

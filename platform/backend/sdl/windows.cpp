@@ -4,6 +4,7 @@
 
 #include "host/host_screen.h"
 #include "host/host_window.h"
+#include "sdl/sdl_window_loss.h"
 #include "sdl/sdl_windows.h"
 
 namespace {
@@ -81,6 +82,7 @@ HostWindow HostCreateWindow(const char* title, int x, int y, int width, int heig
     return 0;
   }
   Remember("");
+  SdlWatchForLoss(sdl);
   return SDL_GetWindowID(sdl);
 }
 
@@ -89,14 +91,16 @@ void HostDestroyWindow(HostWindow window) {
   if (sdl == NULL) return;
   if (ScreenRecord* r = FindScreen(window)) *r = ScreenRecord{};
   SDL_DestroyWindow(sdl);
+  SdlForgetLoss(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) SdlEndLossWatch();
 }
 
 const char* HostVideoError() { return LastError; }
 
 void HostShowWindow(HostWindow window, bool show) {
   SDL_Window* sdl = SdlWindowOf(window);
-  if (sdl == NULL) return;
+  if (sdl == NULL || SdlWindowLost(window)) return;
   if (!show) {
     SDL_HideWindow(sdl);
     return;

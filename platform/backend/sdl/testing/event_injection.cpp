@@ -5,6 +5,7 @@
 
 #include "host/host_testing.h"
 #include "sdl/sdl_keys.h"
+#include "sdl/sdl_window_loss.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ bool HostInjectWindowChange(HostWindow window, HostWindowChange change) {
     case HOST_CHANGE_MINIMISE: e.window.event = SDL_WINDOWEVENT_MINIMIZED; break;
     case HOST_CHANGE_RESTORE: e.window.event = SDL_WINDOWEVENT_RESTORED; break;
     case HOST_CHANGE_CLOSE: e.window.event = SDL_WINDOWEVENT_CLOSE; break;
+    case HOST_CHANGE_DESTROY: SdlNoteLoss(window); return true;  // as the server's notice does
     default: return false;
   }
   return Push(e);
