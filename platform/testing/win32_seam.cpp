@@ -44,6 +44,10 @@ void TestInjectKey(HWND window, int virtualKey, bool down, bool repeat, bool alt
   HostInjectKey(HostWindowOfHandle(window), HostKeyOfVirtualKey(virtualKey), down, repeat, alt);
 }
 
+void TestInjectKeypadKey(HWND window, int hostKey, bool down, bool numLock) {
+  HostInjectKey(HostWindowOfHandle(window), hostKey, down, false, false, numLock);
+}
+
 void TestInjectText(HWND window, const char* utf8) { HostInjectText(HostWindowOfHandle(window), utf8); }
 
 void TestInjectMouseMove(HWND window, int x, int y) {

@@ -27,6 +27,7 @@ bool Translate(const SDL_Event& e, HostEvent* out) {
       out->key = SdlHostKeyOf(e.key.keysym.scancode);
       out->repeat = e.key.repeat != 0;
       out->alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+      out->numLock = (e.key.keysym.mod & KMOD_NUM) != 0;
       return Ours(out->window);
     case SDL_TEXTINPUT:
       out->kind = HOST_EVENT_TEXT;
@@ -53,6 +54,7 @@ bool Translate(const SDL_Event& e, HostEvent* out) {
         case SDL_WINDOWEVENT_MINIMIZED: out->kind = HOST_EVENT_MINIMISED; return true;
         case SDL_WINDOWEVENT_RESTORED: out->kind = HOST_EVENT_RESTORED; return true;
         case SDL_WINDOWEVENT_CLOSE: out->kind = HOST_EVENT_CLOSE; return true;
+        case SDL_WINDOWEVENT_SHOWN: SdlWindowShown(out->window); return false;
         default: return false;
       }
     case SDL_QUIT:

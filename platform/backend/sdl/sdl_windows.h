@@ -7,6 +7,9 @@
 struct SDL_Window;
 
 SDL_Window* SdlWindowOf(HostWindow window);  // NULL for a number of no window of ours
+// The window was mapped again, by us or by someone else: it takes the keyboard focus, which
+// without a window manager nobody else gives it.
+void SdlWindowShown(HostWindow window);
 
 // The screen size shown in the window; false while no display mode is set.
 bool SdlScreenSizeOf(HostWindow window, int* width, int* height);

@@ -110,6 +110,13 @@ void HostShowWindow(HostWindow window, bool show) {
   SDL_SetWindowInputFocus(sdl);
 }
 
+void SdlWindowShown(HostWindow window) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  if (sdl == NULL || SdlWindowLost(window)) return;
+  SDL_RaiseWindow(sdl);
+  SDL_SetWindowInputFocus(sdl);
+}
+
 void HostSetWindowIcon(HostWindow window, const uint32_t* pixels, int width, int height) {
   SDL_Window* sdl = SdlWindowOf(window);
   if (sdl == NULL) return;

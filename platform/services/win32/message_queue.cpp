@@ -124,7 +124,7 @@ void QueueInputOf(const HostEvent& in) {
   switch (in.kind) {
     case HOST_EVENT_KEY_DOWN:
     case HOST_EVENT_KEY_UP: {
-      int virtualKey = VirtualKeyOfHostKey(in.key);
+      int virtualKey = VirtualKeyOfHostKey(in.key, in.numLock);
       if (virtualKey == 0) return;
       bool up = in.kind == HOST_EVENT_KEY_UP;
       // Alt+Enter switches between the full screen and a window; the program sees none of it.
