@@ -3,9 +3,7 @@
 #include <string.h>
 
 #include "host/host_events.h"
-#include "sdl/sdl_keys.h"
-#include "sdl/sdl_window_loss.h"
-#include "sdl/sdl_windows.h"
+#include "sdl/sdl_shared.h"
 
 void HostPumpEvents() {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_PumpEvents();

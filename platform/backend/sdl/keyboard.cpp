@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "host/host_events.h"
-#include "sdl/sdl_keys.h"
+#include "sdl/sdl_shared.h"
 
 namespace {
 

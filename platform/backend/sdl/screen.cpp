@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "host/host_screen.h"
-#include "sdl/sdl_window_loss.h"
-#include "sdl/sdl_windows.h"
+#include "sdl/sdl_shared.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <SDL_syswm.h>
 #include <dlfcn.h>
 
-#include "sdl/sdl_window_loss.h"
+#include "sdl/sdl_shared.h"
 
 namespace {
 

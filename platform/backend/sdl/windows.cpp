@@ -4,8 +4,7 @@
 
 #include "host/host_screen.h"
 #include "host/host_window.h"
-#include "sdl/sdl_window_loss.h"
-#include "sdl/sdl_windows.h"
+#include "sdl/sdl_shared.h"
 
 namespace {
 

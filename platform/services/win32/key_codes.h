@@ -4,4 +4,3 @@
 // The keypad's digit keys depend on NumLock, as on the platform: digits and the decimal point
 // while it is on, the keys marked on them (arrows, Home, Insert, ..., 5 as VK_CLEAR) while off.
 int VirtualKeyOfHostKey(int hostKey, bool numLock);  // 0 for a key with no virtual key here
-int HostKeyOfVirtualKey(int virtualKey);             // the first key of that virtual key, or 0

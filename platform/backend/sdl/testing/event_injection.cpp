@@ -4,8 +4,7 @@
 #include <string.h>
 
 #include "host/host_testing.h"
-#include "sdl/sdl_keys.h"
-#include "sdl/sdl_window_loss.h"
+#include "sdl/sdl_shared.h"
 
 namespace {
 
