@@ -9,15 +9,13 @@ source_dir=$2
 . "$source_dir/tests/e2e/scene_lib.sh"
 scene_start data
 
-# Waits until the window has the given size; generous, as a loaded machine may be slow.
+# Waits until the window has the given size.
+window_size() { xdotool getwindowgeometry "$GAME_WINDOW" 2>/dev/null | sed -n 's/.*Geometry: //p'; }
+size_is_wanted() { [ "$(window_size)" = "$want" ]; }
 wait_size() {
-  local want=$1 tries size
-  for tries in $(seq 1 200); do
-    size=$(xdotool getwindowgeometry "$GAME_WINDOW" 2>/dev/null | sed -n 's/.*Geometry: //p')
-    [ "$size" = "$want" ] && return 0
-    sleep 0.05
-  done
-  echo "FAIL: the window is '$size', not $want"; cat "$GAME_LOG"; exit 1
+  want=$1
+  e2e_wait_for "$E2E_DEADLINE" size_is_wanted \
+    || { echo "FAIL: the window is '$(window_size)', not $want"; cat "$GAME_LOG"; exit 1; }
 }
 
 switch() {

@@ -29,11 +29,6 @@ class IdleWait : public testing::Test {
     ASSERT_NE(window, nullptr);
     ShowWindow(window, SW_SHOW);
   }
-  void TearDown() override {
-    DestroyWindow(window);
-    TestSetIdleWait(5);
-    TestUseRealClock();
-  }
   // Minimised by the host, and the WM_ACTIVATE that says so taken.
   void Minimise() {
     TestInjectMinimise(window);

@@ -13,8 +13,8 @@ struct Received {
 
 extern std::vector<Received> TestWindowMessages;
 
-// Registers the class of the style (once per process, "test" for the default style) and
-// creates a hidden 1024 by 768 popup window; it is destroyed when the test ends.
+// Registers the class with the given style (each test's platform starts without it), starts
+// a new record of messages and creates a hidden 1024 by 768 popup window.
 HWND MakeTestWindow(UINT classStyle = CS_DBLCLKS);
 
 // Takes every waiting message with PeekMessageA, translating and dispatching it; returns

@@ -7,7 +7,8 @@
 
 #include "test_window.h"
 #include "testing/seam.h"
-#include "win32/icon.h"
+#include "win32/entry.h"
+#include "win32/host_translation.h"
 
 namespace {
 
@@ -30,6 +31,27 @@ TEST(Window, IsCreatedHiddenWhereAsked) {
   EXPECT_EQ(r.bottom, 768);
   EXPECT_EQ((DWORD)GetWindowLongA(w, GWL_STYLE), (DWORD)WS_POPUP);
   EXPECT_TRUE(Got(WM_CREATE));
+}
+
+// A window the host cannot make (here: no such video driver) gives no window and a one-line
+// reason for the program's entry to tell; the next window made clears it.
+TEST(Window, OneTheHostCannotMakeLeavesTheReason) {
+  std::string driver = getenv("SDL_VIDEODRIVER") ? getenv("SDL_VIDEODRIVER") : "";
+  setenv("SDL_VIDEODRIVER", "nosuch", 1);
+  HWND w = MakeTestWindow();
+  if (driver.empty()) unsetenv("SDL_VIDEODRIVER");
+  else setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+  if (w != NULL) {
+    DestroyWindow(w);
+    GTEST_SKIP() << "the video of an earlier test's window is still running";
+  }
+  std::string reason = DisplayFailure();
+  EXPECT_NE(reason.find("nosuch"), std::string::npos) << reason;
+  EXPECT_EQ(reason.find('\n'), std::string::npos);
+  w = MakeTestWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_STREQ(DisplayFailure(), "");
+  DestroyWindow(w);
 }
 
 TEST(Window, NeedsARegisteredClassOnce) {
@@ -109,23 +131,18 @@ TEST(Window, ArrowCursorBlackBrushAndCursorCounter) {
   EXPECT_EQ(ShowCursor(FALSE), -1);
   EXPECT_EQ(ShowCursor(FALSE), -2);
   EXPECT_EQ(ShowCursor(TRUE), -1);
-  ShowCursor(TRUE);  // back to where it started, for the tests after this one
 }
 
 TEST(Window, SetUpCallsCanBeMadeToFail) {
-  // A class of a new name each time, so that a repeated run registers it afresh.
-  static int runs = 0;
-  std::string name = "other" + std::to_string(runs++);
   TestFailCall("RegisterClassA", 0);
   WNDCLASSA c = {};
   c.lpfnWndProc = DefWindowProcA;
-  c.lpszClassName = name.c_str();
+  c.lpszClassName = "other";
   EXPECT_EQ(RegisterClassA(&c), 0);
   TestClearFailures();
   EXPECT_NE(RegisterClassA(&c), 0);
   TestFailCall("CreateWindowExA", 0);
-  EXPECT_EQ(CreateWindowExA(0, name.c_str(), "x", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL), nullptr);
-  TestClearFailures();
+  EXPECT_EQ(CreateWindowExA(0, "other", "x", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL), nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 
 #include "gdi/device_context.h"
-#include "win32/layer_calls.h"
+#include "win32/layer_clock.h"
 
 namespace {
 

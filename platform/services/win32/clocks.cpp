@@ -9,12 +9,11 @@
 #include <errno.h>
 #include <time.h>
 
-#include "win32/clock_source.h"
-#include "win32/clocks.h"
-#include "win32/layer_calls.h"
+#include "seam_points.h"
+#include "win32/kernel.h"
+#include "win32/layer_clock.h"
 
-ClockSource TheClockSource = {false, 0, 0};
-unsigned TheLayerCallCount = 0;
+std::atomic<unsigned> TheLayerCallCount{0};
 
 namespace {
 
@@ -40,20 +39,16 @@ void SleepUntilNs(long long ns) {
   }
 }
 
-DWORD ReadSeamClock() {
-  DWORD now = TheClockSource.now;
-  TheClockSource.now += TheClockSource.stepPerRead;
-  return now;
-}
-
 DWORD ReadProgramClock() {
-  if (TheClockSource.overridden) return ReadSeamClock();
+  uint32_t seam;
+  if (SeamClock(&seam)) return seam;  // a test's time never sleeps
   long long ms = MonotonicNs() / NsPerMs;
-  if (Last.made && Last.calls == TheLayerCallCount && ms == Last.ms) {
+  unsigned calls = TheLayerCallCount.load(std::memory_order_relaxed);
+  if (Last.made && Last.calls == calls && ms == Last.ms) {
     SleepUntilNs((ms + 1) * NsPerMs);
     ms = MonotonicNs() / NsPerMs;
   }
-  Last = LastRead{true, ms, TheLayerCallCount};
+  Last = LastRead{true, ms, calls};
   return (DWORD)ms;
 }
 
@@ -63,8 +58,9 @@ DWORD GetTickCount(void) { return ReadProgramClock(); }
 DWORD timeGetTime(void) { return ReadProgramClock(); }
 
 DWORD ReadMilliseconds() {
-  if (TheClockSource.overridden) return ReadSeamClock();
+  uint32_t seam;
+  if (SeamClock(&seam)) return seam;
   return (DWORD)(MonotonicNs() / NsPerMs);
 }
 
-bool ClockRunsInRealTime() { return !TheClockSource.overridden; }
+bool ClockRunsInRealTime() { return !SeamClock(NULL); }
