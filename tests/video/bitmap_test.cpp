@@ -112,16 +112,34 @@ INSTANTIATE_TEST_SUITE_P(
                       Malformed{"ZeroWidth", [](std::vector<BYTE>& f) { Put32(f, 18, 0); }},
                       Malformed{"ZeroHeight", [](std::vector<BYTE>& f) { Put32(f, 22, 0); }},
                       Malformed{"NegativeWidth", [](std::vector<BYTE>& f) { Put32(f, 18, (unsigned)-4); }},
-                      Malformed{"TopDown", [](std::vector<BYTE>& f) { Put32(f, 22, (unsigned)-4); }},
                       Malformed{"HugeWidth", [](std::vector<BYTE>& f) { Put32(f, 18, 0x40000000); }},
                       Malformed{"HugeHeight", [](std::vector<BYTE>& f) { Put32(f, 22, 0x7FFFFFFF); }},
-                      Malformed{"OneBit", [](std::vector<BYTE>& f) { Put16(f, 28, 1); }},
-                      Malformed{"FourBits", [](std::vector<BYTE>& f) { Put16(f, 28, 4); }},
+                      Malformed{"TwoBits", [](std::vector<BYTE>& f) { Put16(f, 28, 2); }},
+                      Malformed{"FourBitsTableCut", [](std::vector<BYTE>& f) { Put16(f, 28, 4); }},
+                      Malformed{"SixtyFourBits", [](std::vector<BYTE>& f) { Put16(f, 28, 64); }},
                       Malformed{"ZeroBits", [](std::vector<BYTE>& f) { Put16(f, 28, 0); }},
-                      Malformed{"Compressed", [](std::vector<BYTE>& f) { Put32(f, 30, 1); }},
-                      Malformed{"Bitfields", [](std::vector<BYTE>& f) { Put32(f, 30, 3); }},
-                      Malformed{"CoreHeader", [](std::vector<BYTE>& f) { Put32(f, 14, 12); }},
-                      Malformed{"V5Header", [](std::vector<BYTE>& f) { Put32(f, 14, 124); }},
+                      Malformed{"HugeDepth", [](std::vector<BYTE>& f) { Put16(f, 28, 30000); }},
+                      Malformed{"RunLengthOf24Bits", [](std::vector<BYTE>& f) { Put32(f, 30, 1); }},
+                      Malformed{"BitfieldsOf24Bits", [](std::vector<BYTE>& f) { Put32(f, 30, 3); }},
+                      Malformed{"Jpeg", [](std::vector<BYTE>& f) { Put32(f, 30, 4); }},
+                      Malformed{"Png", [](std::vector<BYTE>& f) { Put32(f, 30, 5); }},
+                      Malformed{"OtherCompression", [](std::vector<BYTE>& f) { Put32(f, 30, 6); }},
+                      Malformed{"CoreHeaderOfZeroHeight", [](std::vector<BYTE>& f) { Put32(f, 14, 12); }},
+                      Malformed{"HeaderOf16Bytes", [](std::vector<BYTE>& f) { Put32(f, 14, 16); }},
+                      Malformed{"HeaderOf13Bytes", [](std::vector<BYTE>& f) { Put32(f, 14, 13); }},
+                      Malformed{"HeaderPastTheFile", [](std::vector<BYTE>& f) { Put32(f, 14, 124); Put32(f, 10, 138); f.resize(100); }},
+                      Malformed{"RowsInsideTheHeader", [](std::vector<BYTE>& f) { Put32(f, 14, 124); }},
+                      Malformed{"RowsPastTheFile", [](std::vector<BYTE>& f) { Put32(f, 10, 60); }},
+                      Malformed{"OffBitsPastTheFile", [](std::vector<BYTE>& f) { Put32(f, 10, 0xFFFFFFF0u); }},
+                      Malformed{"TopDownRunLength", [](std::vector<BYTE>& f) {
+                        Put16(f, 28, 8), Put32(f, 30, 1), Put32(f, 22, (unsigned)-4), Put32(f, 34, 8), Put32(f, 46, 1);
+                      }},
+                      Malformed{"RunLengthWithoutSize", [](std::vector<BYTE>& f) {
+                        Put16(f, 28, 8), Put32(f, 30, 1), Put32(f, 34, 0), Put32(f, 46, 1);
+                      }},
+                      Malformed{"RunLengthSizePastTheFile", [](std::vector<BYTE>& f) {
+                        Put16(f, 28, 8), Put32(f, 30, 1), Put32(f, 34, 100), Put32(f, 46, 1);
+                      }},
                       Malformed{"EightBitsWithoutTable", [](std::vector<BYTE>& f) { Put16(f, 28, 8); }}),
     [](const ::testing::TestParamInfo<Malformed>& info) { return std::string(info.param.name); });
 
