@@ -106,6 +106,9 @@ const View Views[] = {
     {"MIDDLE", 1, 1, 2, 2, 2, 2, 0},  // the middle
     {"OFFSET", 0, 0, 4, 4, 4, 4, 3},  // the whole image, away from the surface's corner
     {"DOUBLE", 0, 0, 4, 4, 8, 8, 0},  // the whole image at twice its size
+    {"CORNER2", 0, 0, 2, 2, 4, 4, 0}, // the quarter at the origin at about twice its size
+    {"HALF", 0, 0, 4, 4, 2, 2, 0},    // the whole image at half its size
+    {"UNEVEN", 1, 0, 3, 4, 5, 3, 0},  // wider and lower, from x a quarter in
 };
 
 // So many quarters of a length; 4 is the whole length also where it is not divisible by 4.

@@ -130,6 +130,12 @@ int FuzzPalette(const uint8_t* data, size_t size) {
   return 0;
 }
 
+// A format chunk of 16 bytes at 12 and the data chunk's header at 36.
+bool CanonicalLayout(const uint8_t* file, size_t size) {
+  return size >= 44 && memcmp(file + 12, "fmt ", 4) == 0 && LittleEndian(file, size, 16, 4) == 16 &&
+         memcmp(file + 36, "data", 4) == 0;
+}
+
 // The first 16 bytes are eight steps (what, how much), the rest is the wave file. Every Read
 // is checked byte for byte against the file: samples, then silence, and nothing past the count.
 int FuzzWaveFile(const uint8_t* data, size_t size) {
@@ -144,17 +150,23 @@ int FuzzWaveFile(const uint8_t* data, size_t size) {
   for (size_t s = 0; s < steps; s += 2) {
     uint8_t what = data[s], much = data[s + 1];
     if (open) {
-      uint32_t declared = LittleEndian(file, fileSize, 40, 4);
-      uint32_t expected = declared < fileSize - 44 ? declared : (uint32_t)(fileSize - 44);
-      if (wave.GetDataSize() != expected || wave.GetFormat() == NULL) return 2;
-      if (wave.Position < 44 || wave.Position > 44 + wave.DataSize) return 3;
+      // The samples lie inside the file; in the canonical layout they are those from 44.
+      if (wave.GetFormat() == NULL || (uint64_t)wave.DataStart + wave.DataSize > fileSize) return 2;
+      if (CanonicalLayout(file, fileSize)) {
+        uint32_t declared = LittleEndian(file, fileSize, 40, 4);
+        uint32_t expected = declared < fileSize - 44 ? declared : (uint32_t)(fileSize - 44);
+        if (wave.DataStart != 44 || wave.GetDataSize() != expected ||
+            reinterpret_cast<const uint8_t*>(wave.GetFormat()) != wave.pView + 20)
+          return 2;
+      }
+      if (wave.Position < wave.DataStart || wave.Position > wave.DataStart + wave.DataSize) return 3;
     } else if (wave.GetDataSize() != 0 || wave.GetFormat() != NULL) {
       return 4;
     }
     switch (what & 3) {
       case 0:
       case 1: {
-        DWORD remaining = open ? 44 + wave.DataSize - wave.Position : 0;
+        DWORD remaining = open ? wave.DataStart + wave.DataSize - wave.Position : 0;
         long long wanted = (what & 3) == 0 ? (long long)much << ((what >> 2) % 13) : (long long)remaining + much - 128;
         DWORD count = wanted < 0 ? 0 : (DWORD)wanted;
         const size_t guard = 16;

@@ -1,6 +1,6 @@
 // Bitmap transfer into a context's buffer: every bitmap pixel, decoded by the bitmap layout's
 // own rules (video/bitmap_dib.h), converted to the buffer's format, scaled to the destination
-// by the nearest pixel and clipped to the buffer.
+// by the platform's rules (SourceSpan) and clipped to the buffer.
 //
 // The platform has two ways of drawing, and both show: a transfer of the same size whose
 // source starts at the image's origin (xSrc and ySrc 0), as the loading of a whole sheet is,
@@ -32,12 +32,35 @@ struct Converter {
   }
 };
 
-// One decoded source row at a time.
+// One decoded source row at a time, and the AND of the rows one destination row takes.
 struct RowCache {
   DWORD* rgb;
   BYTE* set;
+  DWORD* combined;
   long long row = -1;
 };
+
+long long CeilDiv(__int128 n, long long d) { return (long long)(n >= 0 ? (n + d - 1) / d : n / d); }
+
+// The source pixels one destination pixel takes along one axis, first and last. Enlarging,
+// the one under its centre (a centre on a border takes the pixel before it); shrinking, every
+// source pixel whose centre falls in it, which the platform's default way of stretching
+// combines with AND.
+struct Span {
+  long long first, last;
+};
+
+Span SourceSpan(long long d, long long src, long long dst) {
+  if (dst >= src) {
+    long long s = (long long)(((__int128)(2 * d + 1) * src - 1) / (2 * dst));
+    return {s, s};
+  }
+  auto firstMapped = [&](long long k) {
+    long long s = CeilDiv((__int128)2 * src * k + 1 - dst, 2 * dst);
+    return s < 0 ? 0 : s;
+  };
+  return {firstMapped(d), firstMapped(d + 1) - 1};
+}
 
 }  // namespace
 
@@ -52,9 +75,11 @@ int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeigh
   RowCache cache;
   cache.rgb = new (std::nothrow) DWORD[width];
   cache.set = new (std::nothrow) BYTE[width];
-  if (cache.rgb == NULL || cache.set == NULL) {
+  cache.combined = new (std::nothrow) DWORD[width];
+  if (cache.rgb == NULL || cache.set == NULL || cache.combined == NULL) {
     delete[] cache.rgb;
     delete[] cache.set;
+    delete[] cache.combined;
     return 0;
   }
   const bool direct = srcWidth == destWidth && srcHeight == destHeight && xSrc == 0 && ySrc == 0;
@@ -62,23 +87,44 @@ int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeigh
   long long top = direct && s.layout().height < 0 ? 0 : height - ySrc - srcHeight;
   const PixelBuffer& b = dc->buffer;
   Converter convert{&b};
-  for (int dy = 0; dy < destHeight; dy++) {
-    long long y = (long long)yDest + dy;
-    if (y < 0 || y >= b.height) continue;
-    long long sy = top + (long long)dy * srcHeight / destHeight;
-    if (sy < 0 || sy >= height) continue;  // never read outside the image
-    if (sy != cache.row) {
-      s.DecodeRow((uint32_t)sy, cache.rgb, cache.set);
-      cache.row = sy;
+  // Only the destination rows and columns on the buffer.
+  long long dyFirst = yDest < 0 ? -(long long)yDest : 0, dyEnd = (long long)b.height - yDest;
+  long long dxFirst = xDest < 0 ? -(long long)xDest : 0, dxEnd = (long long)b.width - xDest;
+  if (dyEnd > destHeight) dyEnd = destHeight;
+  if (dxEnd > destWidth) dxEnd = destWidth;
+  for (long long dy = dyFirst; dy < dyEnd; dy++) {
+    Span rows = SourceSpan(dy, srcHeight, destHeight);
+    long long first = top + rows.first, last = top + rows.last;
+    if (first < 0) first = 0;  // never read outside the image
+    if (last >= height) last = height - 1;
+    if (first > last) continue;
+    const DWORD* row = cache.rgb;
+    if (first == last) {
+      if (first != cache.row) {
+        s.DecodeRow((uint32_t)first, cache.rgb, cache.set);
+        cache.row = first;
+      }
+    } else {
+      for (long long x = 0; x < width; x++) cache.combined[x] = 0xFFFFFFFF;
+      for (long long sy = first; sy <= last; sy++) {
+        s.DecodeRow((uint32_t)sy, cache.rgb, cache.set);
+        for (long long x = 0; x < width; x++) cache.combined[x] &= cache.rgb[x];
+      }
+      cache.row = -1;
+      row = cache.combined;
     }
-    for (int dx = 0; dx < destWidth; dx++) {
-      long long x = (long long)xDest + dx;
-      if (x < 0 || x >= b.width) continue;
-      long long sx = (long long)xSrc + (long long)dx * srcWidth / destWidth;
-      if (sx < 0 || sx >= width || (direct && !cache.set[sx])) continue;
-      StorePixel(b, (int)x, (int)y, convert(cache.rgb[sx]));
+    for (long long dx = dxFirst; dx < dxEnd; dx++) {
+      Span columns = SourceSpan(dx, srcWidth, destWidth);
+      long long from = xSrc + columns.first, to = xSrc + columns.last;
+      if (from < 0) from = 0;
+      if (to >= width) to = width - 1;
+      if (from > to || (direct && !cache.set[from])) continue;
+      DWORD rgb = row[from];
+      for (long long sx = from + 1; sx <= to; sx++) rgb &= row[sx];
+      StorePixel(b, (int)(xDest + dx), (int)(yDest + dy), convert(rgb));
     }
   }
+  delete[] cache.combined;
   delete[] cache.rgb;
   delete[] cache.set;
   // The platform answers with the image's height, whatever part of it was drawn.
