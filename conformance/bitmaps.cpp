@@ -5,11 +5,14 @@
 //   - the image drawn with StretchDIBits in several ways (Views below), each over a surface
 //     filled with one colour first, which shows the pixels the image leaves alone;
 //   - the size GetBitmapSize gives.
+// Two pictures of its own come first (coords.bmp bottom-up, coords-top-down.bmp): 24-bit
+// images whose every pixel holds its own column in red and its row in green, which show
+// where each pixel of a drawing was taken from.
 // The pictures hold the surfaces' pixel values unchanged (16-bit ones with 5-6-5 masks). The
 // summary goes to bitmaps-DEPTH.txt, one line per file.
 //
 // Usage: conformance_bitmaps DEPTH LIST. Exit status: 0 done; 1 no window or display;
-// 2 the list cannot be read; 3 the summary cannot be written.
+// 2 the list cannot be read; 3 a file cannot be written.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -169,6 +172,34 @@ std::string Describe(const char* name, size_t n, int depth) {
   return line;
 }
 
+// The coordinate pictures: 127 by 64, blue 0x40, red the column, green the row from the top.
+bool WriteCoordinatePicture(const char* name, bool topDown) {
+  const int width = 127, height = 64, rowBytes = (width * 3 + 3) & ~3;
+  std::vector<BYTE> out;
+  out.push_back('B'), out.push_back('M');
+  PutLE(out, 54 + rowBytes * height, 4);
+  PutLE(out, 0, 4);
+  PutLE(out, 54, 4);
+  PutLE(out, 40, 4);
+  PutLE(out, width, 4);
+  PutLE(out, topDown ? (DWORD)-height : height, 4);
+  PutLE(out, 1, 2);
+  PutLE(out, 24, 2);
+  PutLE(out, 0, 4);
+  PutLE(out, rowBytes * height, 4);
+  PutLE(out, 0, 16);
+  for (int stored = 0; stored < height; stored++) {
+    int y = topDown ? stored : height - 1 - stored;
+    for (int x = 0; x < width; x++) out.push_back(0x40), out.push_back((BYTE)y), out.push_back((BYTE)x);
+    out.resize(out.size() + (rowBytes - width * 3), 0);
+  }
+  HANDLE file = CreateFileForWrite(name);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  bool written = WriteFileBytes(file, out.data(), (DWORD)out.size()) == out.size();
+  CloseFile(file);
+  return written;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,6 +210,8 @@ int main(int argc, char** argv) {
   int depth = atoi(argv[1]);
   std::vector<std::string> names = ReadList(argv[2]);
   if (names.empty()) return 2;
+  if (!WriteCoordinatePicture("coords.bmp", false) || !WriteCoordinatePicture("coords-top-down.bmp", true)) return 3;
+  names.insert(names.begin(), {"coords.bmp", "coords-top-down.bmp"});
   if (!SetUpWindowAndDisplay(GetModuleHandleA(NULL), depth)) return FinishConformance(1);
   WaitForActivation();
   std::string summary;
