@@ -78,7 +78,7 @@ int WaveFile::Open(const char* path) {
   WORD tag = (WORD)(record[0] | record[1] << 8);
   bool pcmInside = tag == FormatExtensible && chunks.formatBytes >= ExtensibleBytes &&
                    memcmp(record + SubFormatOffset, PcmSubFormat, sizeof PcmSubFormat) == 0;
-  // In place where the two bytes of cbSize still lie inside the file.
+  // In place where the two bytes of cbSize still lie inside the file (the record is packed).
   if (!pcmInside && chunks.format + sizeof(WAVEFORMATEX) <= fileSize) {
     pFormat = reinterpret_cast<WAVEFORMATEX*>(const_cast<BYTE*>(record));
   } else {

@@ -15,9 +15,9 @@ bool ReadLayout(const uint8_t* info, size_t bytes, Layout& l) {
     l.depth = ReadU16(info + 10);
     l.entryBytes = 3;
   } else {
-    // A header shorter than 40 bytes leaves the fields it lacks zero.
+    // A header shorter than 40 bytes leaves the fields it does not wholly hold zero.
     uint8_t h[InfoHeaderBytes] = {};
-    for (uint32_t i = 0; i < InfoHeaderBytes && i < l.headerBytes; i++) h[i] = info[i];
+    for (uint32_t i = 0; i < InfoHeaderBytes && i < (l.headerBytes & ~3u); i++) h[i] = info[i];
     l.width = (int32_t)ReadU32(h + 4);
     l.height = (int32_t)ReadU32(h + 8);
     l.planes = ReadU16(h + 12);

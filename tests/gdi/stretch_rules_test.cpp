@@ -25,7 +25,7 @@ struct Dib {
     h.biCompression = compression;
     h.biSizeImage = (DWORD)rows.size();
     h.biClrUsed = compression == BI_BITFIELDS ? 0 : (DWORD)tableOrMasks.size();
-    memcpy(info.data() + 40, tableOrMasks.data(), 4 * tableOrMasks.size());
+    if (!tableOrMasks.empty()) memcpy(info.data() + 40, tableOrMasks.data(), 4 * tableOrMasks.size());
   }
   const BITMAPINFO* Info() const { return reinterpret_cast<const BITMAPINFO*>(info.data()); }
   std::vector<BYTE> info;
@@ -168,6 +168,50 @@ TEST(StretchRules, SmallDepthsAndTheCoreHeader) {
             1);
   EXPECT_EQ(c.At(0, 0), 0x605040u);
   EXPECT_EQ(c.At(1, 0), 0x302010u);
+}
+
+}  // namespace
+
+namespace {
+
+// Scaling, along one axis of a line of pixels whose red (columns) or green (rows) is its own
+// index: the source pixels a destination pixel shows, as measured. Enlarging takes the pixel
+// under the destination pixel's centre, the one before where the centre falls on a border;
+// shrinking combines with AND every source pixel whose centre falls in the destination pixel.
+struct ScaleCase {
+  int src, dst, at;
+  std::vector<int> sources;
+};
+
+const ScaleCase ScaleCases[] = {
+    {62, 127, 0, {0}},       {62, 127, 1, {0}},       {62, 127, 2, {1}},       {62, 127, 21, {10}},
+    {62, 127, 22, {10}},     {62, 127, 63, {30}},     {62, 127, 64, {31}},     {127, 254, 5, {2}},
+    {127, 62, 0, {0, 1}},    {127, 62, 11, {23, 24}}, {127, 62, 13, {27, 28}}, {127, 62, 15, {31, 32}},
+    {127, 62, 30, {61, 62, 63}}, {127, 62, 31, {64, 65}}, {64, 48, 0, {0}},        {64, 48, 1, {1, 2}},     {64, 48, 2, {3}},
+    {64, 48, 4, {5, 6}},     {64, 32, 7, {14, 15}},   {5, 5, 4, {4}},
+};
+
+TEST(StretchRules, ScalingTakesOrCombinesSourcePixelsAsThePlatformDoes) {
+  for (bool rows : {false, true}) {
+    for (const ScaleCase& c : ScaleCases) {
+      SCOPED_TRACE(std::string(rows ? "rows " : "columns ") + std::to_string(c.src) + " to " + std::to_string(c.dst) +
+                   " at " + std::to_string(c.at));
+      // A 24-bit line, bottom-up when it is a column: blue 0x40, the index in red or green.
+      std::vector<BYTE> data;
+      for (int i = 0; i < c.src; i++) {
+        int stored = rows ? c.src - 1 - i : i;
+        data.push_back(0x40), data.push_back(rows ? (BYTE)stored : 0), data.push_back(rows ? 0 : (BYTE)stored);
+        if (rows) data.push_back(0);  // each row of one pixel is padded to 4 bytes
+      }
+      data.resize((data.size() + 3) & ~(size_t)3, 0);
+      Dib d(rows ? 1 : c.src, rows ? c.src : 1, 24, BI_RGB, {}, data);
+      Canvas t(rows ? 1 : c.dst, rows ? c.dst : 1, 32, 0x77);
+      Draw(t, d, 0, 0, rows ? 1 : c.src, rows ? c.src : 1, rows ? 1 : c.dst, rows ? c.dst : 1);
+      DWORD expected = 0xFFFFFFFF;
+      for (int s : c.sources) expected &= rows ? 0x40u | (DWORD)s << 8 : 0x40u | (DWORD)s << 16;
+      EXPECT_EQ(t.At(rows ? 0 : c.at, rows ? c.at : 0), expected);
+    }
+  }
 }
 
 }  // namespace

@@ -80,9 +80,9 @@ TEST_F(WaveFilesTest, FindsTheDataChunkInEveryLayout) {
     SCOPED_TRACE(l.name);
     WaveFile wave;
     ASSERT_EQ(wave.Open(Write("a.wav", l.file).c_str()), 1);
-    EXPECT_EQ(wave.GetFormat()->wFormatTag, WAVE_FORMAT_PCM);
-    EXPECT_EQ(wave.GetFormat()->nSamplesPerSec, 11025u);
-    EXPECT_EQ(wave.GetFormat()->wBitsPerSample, 8u);
+    EXPECT_EQ(+wave.GetFormat()->wFormatTag, WAVE_FORMAT_PCM);
+    EXPECT_EQ(+wave.GetFormat()->nSamplesPerSec, 11025u);
+    EXPECT_EQ(+wave.GetFormat()->wBitsPerSample, 8u);
     EXPECT_EQ(wave.DataStart, l.dataStart);
     EXPECT_EQ(wave.GetDataSize(), l.dataSize);
     EXPECT_EQ(wave.Position, l.dataStart);
@@ -137,13 +137,13 @@ TEST_F(WaveFilesTest, ExtensiblePcmReadsAsPcm) {
   WaveFile wave;
   ASSERT_EQ(wave.Open(Write("x.wav", file).c_str()), 1);
   const WAVEFORMATEX* f = wave.GetFormat();
-  EXPECT_EQ(f->wFormatTag, WAVE_FORMAT_PCM);
-  EXPECT_EQ(f->nChannels, 2u);
-  EXPECT_EQ(f->nSamplesPerSec, 22050u);
-  EXPECT_EQ(f->nAvgBytesPerSec, 88200u);
-  EXPECT_EQ(f->nBlockAlign, 4u);
-  EXPECT_EQ(f->wBitsPerSample, 16u);
-  EXPECT_EQ(f->cbSize, 0u);
+  EXPECT_EQ(+f->wFormatTag, WAVE_FORMAT_PCM);
+  EXPECT_EQ(+f->nChannels, 2u);
+  EXPECT_EQ(+f->nSamplesPerSec, 22050u);
+  EXPECT_EQ(+f->nAvgBytesPerSec, 88200u);
+  EXPECT_EQ(+f->nBlockAlign, 4u);
+  EXPECT_EQ(+f->wBitsPerSample, 16u);
+  EXPECT_EQ(+f->cbSize, 0u);
   EXPECT_EQ(wave.GetDataSize(), 64u);
   // The file's own record is not changed: the reader's copy is what it hands out.
   EXPECT_EQ(wave.pView[20] | wave.pView[21] << 8, 0xFFFE);

@@ -66,8 +66,8 @@ TEST_F(SlotsTest, EveryCorpusWaveReadsItsDataChunkAndPlaysOrIsRefused) {
     ASSERT_EQ(wave.Open(path.c_str()), 1);
     EXPECT_EQ(wave.DataStart, w.dataStart);
     EXPECT_EQ(wave.GetDataSize(), w.dataSize);
-    EXPECT_EQ(wave.GetFormat()->wFormatTag, w.tag);
-    EXPECT_EQ(wave.GetFormat()->wBitsPerSample, w.bits);
+    EXPECT_EQ(+wave.GetFormat()->wFormatTag, w.tag);
+    EXPECT_EQ(+wave.GetFormat()->wBitsPerSample, w.bits);
     std::vector<BYTE> samples(w.dataSize + 8, 0x55);
     EXPECT_EQ(wave.Read(samples.data(), (DWORD)samples.size()), w.dataSize);
     EXPECT_TRUE(std::equal(samples.begin(), samples.begin() + w.dataSize, file.begin() + w.dataStart));

@@ -311,3 +311,56 @@ TEST_F(VideoTest, GetBitmapSizeOfAShortFileGivesZeros) {
 }
 
 }  // namespace
+
+namespace {
+
+// Files of the canonical layouts (40-byte header, 256-entry table for 8 bits, rows from 54 or
+// 1078, bottom row first), as the system's own pictures are, load as they always did: every
+// pixel is MakeColor of the file's red, green and blue, 5-bit fields widened as r << 3 | r >> 2.
+DWORD CanonicalPixel(const std::vector<BYTE>& f, int width, int height, int bits, int x, int y) {
+  size_t rowBytes = ((size_t)width * bits / 8 + 3) & ~(size_t)3;
+  const BYTE* p = &f[(bits == 8 ? 1078 : 54) + (size_t)(height - 1 - y) * rowBytes + (size_t)x * bits / 8];
+  switch (bits) {
+    case 8: return MakeColor(f[54 + 4 * p[0] + 2], f[54 + 4 * p[0] + 1], f[54 + 4 * p[0]]);
+    case 16: {
+      unsigned v = p[0] | p[1] << 8, r = (v >> 10) & 31, g = (v >> 5) & 31, b = v & 31;
+      return MakeColor(r << 3 | r >> 2, g << 3 | g >> 2, b << 3 | b >> 2);
+    }
+    default: return MakeColor(p[2], p[1], p[0]);
+  }
+}
+
+TEST_F(VideoTest, CanonicalFilesLoadAsBefore) {
+  std::vector<std::pair<std::string, std::vector<BYTE>>> files;
+  for (const char* name : {"star.bmp", "ostrane2.bmp"})
+    files.push_back({name, ReadWholeFile(std::string(GAME_SOURCE_DIR) + "/data/" + name)});
+  for (int bits : {8, 16, 24, 32}) {
+    std::vector<std::vector<BYTE>> rows(7);
+    for (int y = 0; y < 7; y++)
+      for (int i = 0; i < 9 * bits / 8; i++) rows[y].push_back((BYTE)(y * 37 + i * 11 + 5));
+    for (int y = 0; y < 7; y++)
+      if (bits == 32)
+        for (int i = 3; i < 36; i += 4) rows[y][i] = 0;  // the fourth byte as the system writes it
+    files.push_back({"made" + std::to_string(bits) + ".bmp", BitmapFile(9, 7, bits, rows)});
+  }
+  for (int display : {8, 16, 32}) {
+    StartDisplay(display);
+    for (const auto& file : files) {
+      SCOPED_TRACE(file.first + " on " + std::to_string(display));
+      const std::vector<BYTE>& f = file.second;
+      ASSERT_GE(f.size(), 54u);
+      int width = (int)Get32(f, 18), height = (int)Get32(f, 22), bits = (int)Get16(f, 28);
+      WriteBytesFile("sheet.bmp", f);
+      IDirectDrawSurface7* s = LoadBitmapSurface("sheet.bmp");
+      ASSERT_NE(s, nullptr);
+      int wrong = 0;
+      for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) wrong += SurfacePixel(s, x, y) != CanonicalPixel(f, width, height, bits, x, y);
+      EXPECT_EQ(wrong, 0);
+      s->Release();
+    }
+    ReleaseDirectDraw();
+  }
+}
+
+}  // namespace
