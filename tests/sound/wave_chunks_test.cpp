@@ -16,17 +16,6 @@ std::vector<BYTE> Chunk(const char* id, const std::vector<BYTE>& contents, bool 
   return c;
 }
 
-std::vector<BYTE> FormatRecord(WORD tag, WORD channels, DWORD rate, WORD bits, size_t bytes = 16) {
-  std::vector<BYTE> f(bytes, 0);
-  PutLittleEndian(f, 0, tag, 2);
-  PutLittleEndian(f, 2, channels, 2);
-  PutLittleEndian(f, 4, rate, 4);
-  PutLittleEndian(f, 8, rate * channels * bits / 8, 4);
-  PutLittleEndian(f, 12, channels * bits / 8, 2);
-  PutLittleEndian(f, 14, bits, 2);
-  return f;
-}
-
 // WAVE_FORMAT_EXTENSIBLE: cbSize 22, valid bits, channel mask, then the subformat.
 std::vector<BYTE> Extensible(WORD channels, DWORD rate, WORD bits, BYTE subFormatFirst) {
   std::vector<BYTE> f = FormatRecord(0xFFFE, channels, rate, bits, 40);
