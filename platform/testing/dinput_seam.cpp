@@ -1,21 +1,20 @@
 #include "testing/dinput_seam.h"
 
-#include "sdl/joystick.h"
-#include "sdl/virtual_joystick.h"
+#include "host/host_testing.h"
 
-void TestHideRealJoysticks() { SdlJoysticksHideReal(); }
+void TestHideRealJoysticks() { HostHideRealJoysticks(); }
 
 int TestAttachJoystick(int axes, int buttons, int hats, const char* name) {
-  SdlJoysticksHideReal();
-  return SdlAttachVirtualJoystick(axes, buttons, hats, name);
+  HostHideRealJoysticks();
+  return HostAttachVirtualJoystick(axes, buttons, hats, name);
 }
 
-void TestSetJoystickAxis(int joystick, int axis, int value) { SdlSetVirtualJoystickAxis(joystick, axis, value); }
+void TestSetJoystickAxis(int joystick, int axis, int value) { HostSetVirtualJoystickAxis(joystick, axis, value); }
 
 void TestSetJoystickButton(int joystick, int button, bool down) {
-  SdlSetVirtualJoystickButton(joystick, button, down);
+  HostSetVirtualJoystickButton(joystick, button, down);
 }
 
-void TestSetJoystickHat(int joystick, int hat, BYTE bits) { SdlSetVirtualJoystickHat(joystick, hat, bits); }
+void TestSetJoystickHat(int joystick, int hat, BYTE bits) { HostSetVirtualJoystickHat(joystick, hat, bits); }
 
-void TestDetachJoystick(int joystick) { SdlDetachVirtualJoystick(joystick); }
+void TestDetachJoystick(int joystick) { HostDetachVirtualJoystick(joystick); }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
-#include "sdl/event_injection.h"
+#include "host/host_events.h"
+#include "host/host_testing.h"
 #include "win32/clock_source.h"
+#include "win32/key_codes.h"
 #include "win32/key_state_source.h"
 #include "win32/peek_watch.h"
+#include "win32/window_table.h"
 
 void TestSetClock(DWORD now, DWORD stepPerRead) { TheClockSource = ClockSource{true, now, stepPerRead}; }
 void TestAdvanceClock(DWORD milliseconds) { TheClockSource.now += milliseconds; }
@@ -38,24 +41,25 @@ int LastX = 0, LastY = 0;  // where the injected mouse is
 }
 
 void TestInjectKey(HWND window, int virtualKey, bool down, bool repeat, bool alt) {
-  SdlInjectKey(window, virtualKey, down, repeat, alt);
+  HostInjectKey(HostWindowOfHandle(window), HostKeyOfVirtualKey(virtualKey), down, repeat, alt);
 }
 
-void TestInjectText(HWND window, const char* utf8) { SdlInjectText(window, utf8); }
+void TestInjectText(HWND window, const char* utf8) { HostInjectText(HostWindowOfHandle(window), utf8); }
 
 void TestInjectMouseMove(HWND window, int x, int y) {
   LastX = x;
   LastY = y;
-  SdlInjectMouseMove(window, x, y);
+  HostInjectMouseMove(HostWindowOfHandle(window), x, y);
 }
 
 void TestInjectButton(HWND window, int button, bool down, int clicks) {
-  SdlInjectButton(window, button == VK_RBUTTON ? 3 : 1, down, clicks, LastX, LastY);
+  HostInjectButton(HostWindowOfHandle(window), button == VK_RBUTTON ? HOST_BUTTON_RIGHT : HOST_BUTTON_LEFT, down, clicks,
+                   LastX, LastY);
 }
 
-void TestInjectMinimise(HWND window) { SdlInjectWindowEvent(window, 0); }
-void TestInjectRestore(HWND window) { SdlInjectWindowEvent(window, 1); }
-void TestInjectClose(HWND window) { SdlInjectWindowEvent(window, 2); }
-void TestInjectQuit() { SdlInjectQuit(); }
+void TestInjectMinimise(HWND window) { HostInjectWindowChange(HostWindowOfHandle(window), HOST_CHANGE_MINIMISE); }
+void TestInjectRestore(HWND window) { HostInjectWindowChange(HostWindowOfHandle(window), HOST_CHANGE_RESTORE); }
+void TestInjectClose(HWND window) { HostInjectWindowChange(HostWindowOfHandle(window), HOST_CHANGE_CLOSE); }
+void TestInjectQuit() { HostInjectQuit(); }
 
 void TestOnPeekMessage(void (*callback)(int peekNumber)) { ThePeekWatch.callback = callback; }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "gdi/pixel_rows.h"
+#include "pixels/pixel_rows.h"
 
 namespace {
 
