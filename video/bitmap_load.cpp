@@ -3,7 +3,7 @@
 
 #include <new>
 
-#include "video/bitmap_dib.h"
+#include "dib/bitmap_dib.h"
 #include "video/bitmap_file.h"
 #include "video/video.h"
 

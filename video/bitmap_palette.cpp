@@ -1,7 +1,7 @@
 // The colour table of a bitmap file, for the display's palette.
 #include <string.h>
 
-#include "video/bitmap_dib.h"
+#include "dib/bitmap_dib.h"
 #include "video/bitmap_file.h"
 #include "video/video.h"
 

@@ -1,5 +1,5 @@
 // Bitmap transfer into a context's buffer: every bitmap pixel, decoded by the bitmap layout's
-// own rules (video/bitmap_dib.h), converted to the buffer's format, scaled to the destination
+// own rules (kernels/dib/bitmap_dib.h), converted to the buffer's format, scaled to the destination
 // by the platform's rules (SourceSpan) and clipped to the buffer.
 //
 // The platform has two ways of drawing, and both show: a transfer of the same size whose
@@ -11,7 +11,7 @@
 #include <new>
 
 #include "gdi/device_context.h"
-#include "video/bitmap_dib.h"
+#include "dib/bitmap_dib.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "video/bitmap_dib.h"
+#include "dib/bitmap_dib.h"
 
 namespace dib {
 
