@@ -8,43 +8,44 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "win32/files.h"
+#include "win32/no_throw.h"
 #include "win32/standard_descriptors.h"
+#include "win32/win32_state.h"
 
 namespace {
 
 enum HandleKind { KindFile = 0x46494C45, KindMapping = 0x4D415050 };
 
-struct KernelObject {
-  int kind;
-  int fd;
-  DWORD size;  // mappings: the bytes the view covers
-};
-
-struct View {
-  void* address;
-  size_t length;
-};
-
 thread_local DWORD LastError = 0;
-std::vector<View> Views;
-// The records of the open handles: a closed or made-up handle is refused, never read.
-std::unordered_set<KernelObject*> OpenObjects;
 
+KernelObjects& Kernel() { return Win32().kernel; }
+
+// A handle for the descriptor, which its record owns from then on; NULL, the descriptor
+// closed, when there is no memory for the record.
 HANDLE NewObject(int kind, int fd, DWORD size) {
-  KernelObject* object = new KernelObject{kind, fd, size};
-  OpenObjects.insert(object);
-  return object;
+  HANDLE handle = NoThrow<HANDLE>(NULL, [&] {
+    auto object = std::make_unique<KernelObject>();
+    object->kind = kind;
+    object->fd = -1;
+    object->size = size;
+    KernelObject* made = object.get();
+    HANDLE added = Kernel().handles.Add(std::move(object));
+    made->fd = fd;
+    return added;
+  });
+  if (handle == NULL) close(fd);
+  return handle;
 }
 
+// A closed, made-up or other kind's handle finds nothing: it is refused, never read.
 KernelObject* AsObject(HANDLE handle, int kind) {
-  auto found = OpenObjects.find(static_cast<KernelObject*>(handle));
-  if (found == OpenObjects.end()) return NULL;
-  return (*found)->kind == kind ? *found : NULL;
+  KernelObject* object = Kernel().handles.Find(handle);
+  return object && object->kind == kind ? object : NULL;
 }
 
 DWORD ErrorFromErrno(int error) {
@@ -112,7 +113,14 @@ HANDLE CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD, LPSECURITY_ATTRI
     case TRUNCATE_EXISTING: flags |= O_TRUNC; break;
     default: SetLastError(ERROR_INVALID_PARAMETER); return INVALID_HANDLE_VALUE;
   }
-  std::string path = PosixPath(fileName);
+  std::string path;
+  if (!NoThrow(false, [&] {
+        path = PosixPath(fileName);
+        return true;
+      })) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return INVALID_HANDLE_VALUE;
+  }
   bool existed = access(path.c_str(), F_OK) == 0;
   // Without O_NONBLOCK opening a named pipe waits for its other end, for ever.
   int fd = open(path.c_str(), flags | O_NONBLOCK, 0644);
@@ -130,9 +138,14 @@ HANDLE CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD, LPSECURITY_ATTRI
   // Regular files never block; a device or pipe opened for writing keeps failing a write
   // that would wait rather than waiting.
   if (regular) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  HANDLE handle = NewObject(KindFile, fd, 0);
+  if (handle == NULL) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return INVALID_HANDLE_VALUE;
+  }
   bool reportsExisting = creationDisposition == CREATE_ALWAYS || creationDisposition == OPEN_ALWAYS;
   SetLastError(reportsExisting && existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
-  return NewObject(KindFile, fd, 0);
+  return handle;
 }
 
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead, LPOVERLAPPED) {
@@ -220,10 +233,11 @@ BOOL CloseHandle(HANDLE handle) {
     return FALSE;
   }
   // The descriptor is gone even when close reports an error (a write that failed late).
-  bool closed = close(object->fd) == 0 || errno == EINTR;
-  if (!closed) SetLastError(ErrorFromErrno(errno));
-  OpenObjects.erase(object);
-  delete object;
+  bool closed = object->fd < 0 || close(object->fd) == 0 || errno == EINTR;
+  DWORD error = closed ? ERROR_SUCCESS : ErrorFromErrno(errno);
+  object->fd = -1;
+  Kernel().handles.Remove(handle);
+  if (!closed) SetLastError(error);
   return closed;
 }
 
@@ -291,7 +305,9 @@ HANDLE CreateFileMappingA(HANDLE file, LPSECURITY_ATTRIBUTES, DWORD protect, DWO
     SetLastError(ErrorFromErrno(errno));
     return NULL;
   }
-  return NewObject(KindMapping, fd, (DWORD)size);
+  HANDLE mapping = NewObject(KindMapping, fd, (DWORD)size);
+  if (mapping == NULL) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  return mapping;
 }
 
 LPVOID MapViewOfFile(HANDLE mapping, DWORD desiredAccess, DWORD offsetHigh, DWORD offsetLow, size_t bytesToMap) {
@@ -307,15 +323,24 @@ LPVOID MapViewOfFile(HANDLE mapping, DWORD desiredAccess, DWORD offsetHigh, DWOR
     SetLastError(ErrorFromErrno(errno));
     return NULL;
   }
-  Views.push_back(View{address, length});
+  bool kept = NoThrow(false, [&] {
+    Kernel().views.push_back(MappedView{address, length});
+    return true;
+  });
+  if (!kept) {
+    munmap(address, length);
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return NULL;
+  }
   return address;
 }
 
 BOOL UnmapViewOfFile(LPCVOID baseAddress) {
-  for (size_t i = 0; i < Views.size(); i++) {
-    if (Views[i].address == baseAddress) {
-      munmap(Views[i].address, Views[i].length);
-      Views.erase(Views.begin() + (long)i);
+  std::vector<MappedView>& views = Kernel().views;
+  for (size_t i = 0; i < views.size(); i++) {
+    if (views[i].address == baseAddress) {
+      munmap(views[i].address, views[i].length);
+      views.erase(views.begin() + (long)i);
       return TRUE;
     }
   }

@@ -2,4 +2,3 @@
 #pragma once
 
 int VirtualKeyOfHostKey(int hostKey);     // 0 for a key with no virtual key here
-int HostKeyOfVirtualKey(int virtualKey);  // the first key of that virtual key, or 0

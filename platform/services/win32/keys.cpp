@@ -1,7 +1,7 @@
 // The held-now test of a key, and which host key is which virtual key.
 #include "host/host_events.h"
 #include "win32/key_codes.h"
-#include "win32/key_state_source.h"
+#include "seam_points.h"
 #include "win32/keys.h"
 
 namespace {
@@ -91,12 +91,6 @@ int VirtualKeyOfHostKey(int hostKey) {
   return 0;
 }
 
-int HostKeyOfVirtualKey(int virtualKey) {
-  for (const KeyRow& k : Keys)
-    if (k.virtualKey == virtualKey) return k.hostKey;
-  return 0;
-}
-
 namespace {
 
 bool HeldOnHost(int virtualKey) {
@@ -110,12 +104,9 @@ bool HeldOnHost(int virtualKey) {
 
 }  // namespace
 
-KeyStateSource TheKeyStateSource;
-
 SHORT GetAsyncKeyState(int virtualKey) {
   if (virtualKey < 0 || virtualKey > 255) return 0;
-  KeyStateSource& s = TheKeyStateSource;
-  if (s.recording) s.asked.push_back(virtualKey);
-  bool held = s.forced[virtualKey] != KEY_REAL ? s.forced[virtualKey] == KEY_HELD : HeldOnHost(virtualKey);
+  int forced = SeamKeyState(virtualKey);
+  bool held = forced >= 0 ? forced == 1 : HeldOnHost(virtualKey);
   return held ? (SHORT)0x8000 : 0;
 }
