@@ -4,6 +4,11 @@
 #   game_shot                    a fresh, complete screenshot by F12 in $shot
 #   game_quit                    Esc ends the program with status 0
 #   game_wait_for SECONDS CMD... runs CMD every 0.1 s until it succeeds; false at the deadline
+#   game_move X Y                the pointer over the screen pixel (X, Y)
+#   game_click X Y [BUTTON [N]]  N clicks (a double click for 2) of BUTTON (1 left, 3 right)
+#   game_drag X0 Y X1            the left button held from (X0, Y) to (X1, Y)
+#   game_shot_until CMD...       screenshots until CMD holds (it reads $shot)
+#   pixel_is X Y R G B           the screenshot's pixel (X, Y) shows MakeColor(R, G, B)
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 screen="python3 $(dirname "${BASH_SOURCE[0]}")/screen.py"
 
@@ -29,6 +34,36 @@ game_start() {
   true
 }
 
+# The 800 by 600 screen fills the 1024 by 768 window: a window point maps to the screen pixel
+# below it, so the first window point of each screen pixel is taken.
+game_window_x() { echo $((($1 * 1024 + 799) / 800)); }
+game_window_y() { echo $((($1 * 768 + 599) / 600)); }
+
+# --sync waits for the pointer to arrive, and forever when it is there already.
+game_move() {
+  local x y
+  x=$(game_window_x "$1")
+  y=$(game_window_y "$2")
+  [ "$(xdotool getmouselocation | sed 's/^x:\([0-9]*\) y:\([0-9]*\) .*/\1 \2/')" = "$x $y" ] && return 0
+  xdotool mousemove --sync "$x" "$y"
+}
+
+game_click() {
+  game_move "$1" "$2"
+  xdotool click --repeat "${4:-1}" --delay 120 "${3:-1}"
+}
+
+game_drag() {
+  game_move "$1" "$2"
+  xdotool mousedown 1
+  sleep 0.1
+  game_move "$(( ($1 + $3) / 2 ))" "$2"
+  sleep 0.1
+  game_move "$3" "$2"
+  sleep 0.1
+  xdotool mouseup 1
+}
+
 # Presses F12 until the program, once it runs frames, writes "screen.bmp"; the file is then
 # moved to WORKDIR/shot.bmp, where only a write already under way can still add to it, and
 # waited for until it holds all its bytes.
@@ -47,6 +82,18 @@ game_shot() {
   done
   echo "FAIL: F12 wrote no screen.bmp"; cat "$GAME_LOG"; exit 1
 }
+
+game_shot_until() {
+  local tries
+  for tries in $(seq 1 30); do
+    game_shot
+    "$@" >/dev/null && return 0
+  done
+  "$@"
+  return 1
+}
+
+pixel_is() { $screen expect "$shot" "$@"; }
 
 game_quit() {
   e2e_hold_key Escape 0.15

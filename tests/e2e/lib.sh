@@ -57,11 +57,12 @@ e2e_start_display() {
 }
 
 # Runs the program from a working directory (it reads data\... below it), on the real X
-# driver, without sound hardware. Its output goes to $GAME_LOG.
+# driver, without sound hardware (or with the driver E2E_AUDIODRIVER names). Its output goes
+# to $GAME_LOG.
 e2e_start_game() {
   local game=$1 workdir=$2
   GAME_LOG=$(mktemp "${TMPDIR:-/tmp}/game-log.XXXXXX")
-  (cd "$workdir" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec "$game") >"$GAME_LOG" 2>&1 &
+  (cd "$workdir" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=${E2E_AUDIODRIVER:-dummy} exec "$game") >"$GAME_LOG" 2>&1 &
   GAME_PID=$!
 }
 
