@@ -10,7 +10,7 @@
 
 #include "platform/testing/seam.h"
 #include "scene/scene.h"
-#include "sdl/window.h"
+#include "win32/window_table.h"
 #include "video/video.h"
 
 namespace {
@@ -126,7 +126,7 @@ void ShowInWindow(bool shown) {
   pDirectDraw->SetCooperativeLevel(shown ? MainWindow : NULL, DDSCL_FULLSCREEN | DDSCL_EXCLUSIVE);
 }
 
-SDL_Window* TheSdlWindow() { return SdlWindowOf(MainWindow); }
+SDL_Window* TheSdlWindow() { return SDL_GetWindowFromID(HostWindowOfHandle(MainWindow)); }
 
 void SdlPrintText(SDL_Surface* target, int x, int y, const char* text) {
   SDL_Color colour = {255, 255, 40, 255};

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_world.h"
-#include "sdl/window.h"
+#include "host/host_screen.h"
 #include "video/video.h"
 
 namespace {
@@ -21,8 +21,8 @@ void PresentSdl(benchmark::State& state) {
   StartWorld();
   SDL_Window* window = TheSdlWindow();
   SDL_Surface* target = SDL_GetWindowSurface(window);
-  SDL_Rect at;
-  SdlScreenPlacement(target->w, target->h, 800, 600, &at.x, &at.y, &at.w, &at.h);
+  HostPlacement p = HostScreenPlacement(target->w, target->h, 800, 600);
+  SDL_Rect at = {p.x, p.y, p.width, p.height};
   for (auto _ : state) {
     SDL_BlitScaled(Twin().screen, NULL, target, &at);
     SDL_UpdateWindowSurface(window);

@@ -27,7 +27,7 @@ target_link_libraries(gamecore PUBLIC framework)
 
 # The icon file is drawn from the picture our layer's LoadIconA(101) shows, by a small program
 # built for this machine.
-set(ICON_PICTURE_DIR ${PROJECT_SOURCE_DIR}/platform/win32)
+set(ICON_PICTURE_DIR ${PROJECT_SOURCE_DIR}/platform/services/win32)
 find_program(HOST_CXX NAMES c++ g++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 set(ICON_FILE ${PROJECT_BINARY_DIR}/game.ico)
 add_custom_command(OUTPUT ${ICON_FILE}

@@ -1,30 +1,54 @@
 #include "testing/ddraw_seam.h"
 
 #include "ddraw/display.h"
-#include "sdl/screen.h"
+#include "host/host_testing.h"
+#include "win32/window_table.h"
 
 void TestLoseSurface(IDirectDrawSurface7* surface) {
-  if (surface) surface->lost = true;
+  if (DdrawSurface* s = FindSurface(surface)) s->lost = true;
 }
 
-void TestSetVideoMemory(DWORD bytes) { TheDisplay.videoMemoryBudget = bytes; }
+void TestSetVideoMemory(DWORD bytes) { Ddraw().videoMemoryBudget = bytes; }
 
-DWORD TestVideoMemoryUsed() { return TheDisplay.videoMemoryUsed; }
+DWORD TestVideoMemoryUsed() { return Ddraw().videoMemoryUsed; }
 
 void TestDisplayMode(int* width, int* height, int* bits) {
-  *width = TheDisplay.width;
-  *height = TheDisplay.height;
-  *bits = TheDisplay.bits;
+  const DdrawState& ddraw = Ddraw();
+  *width = ddraw.width;
+  *height = ddraw.height;
+  *bits = ddraw.bits;
 }
 
-HWND TestDisplayWindow() { return TheDisplay.window; }
+HWND TestDisplayWindow() { return Ddraw().window; }
 
-bool TestOpenWindow(HWND window, int width, int height) { return SdlOpenTestWindow(window, width, height); }
+IDirectDrawPalette* TestSurfacePalette(IDirectDrawSurface7* surface) {
+  DdrawSurface* s = FindSurface(surface);
+  return s ? s->palette : NULL;
+}
+
+namespace {
+
+LRESULT CALLBACK TestWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+HWND TestOpenWindow(int width, int height) {
+  static const char* const ClassName = "test window";
+  WNDCLASSA c = {};
+  c.lpfnWndProc = TestWindowProcedure;
+  c.lpszClassName = ClassName;
+  RegisterClassA(&c);  // fails harmlessly when the class is there from an earlier test
+  return CreateWindowExA(0, ClassName, "test", WS_POPUP | WS_VISIBLE, 0, 0, width, height, NULL, NULL, NULL, NULL);
+}
 
 bool TestWindowPixel(HWND window, int x, int y, BYTE* red, BYTE* green, BYTE* blue) {
-  return SdlReadWindowPixel(window, x, y, red, green, blue);
+  return HostReadWindowPixel(HostWindowOfHandle(window), x, y, red, green, blue);
 }
 
-bool TestWindowSize(HWND window, int* width, int* height) { return SdlWindowPixelsSize(window, width, height); }
+bool TestWindowSize(HWND window, int* width, int* height) {
+  return HostWindowPixelsSize(HostWindowOfHandle(window), width, height);
+}
 
-void TestCloseWindow(HWND window) { SdlCloseTestWindow(window); }
+void TestCloseWindow(HWND window) { DestroyWindow(window); }

@@ -1,5 +1,5 @@
 // Test seam for the ddraw service: lost surfaces, the video-memory budget, the display
-// mode asked for, and a real SDL window (dummy driver) for a handle.
+// mode asked for, and a real window (dummy video driver) whose pixels can be read.
 #pragma once
 
 #include "platform.h"
@@ -15,9 +15,12 @@ DWORD TestVideoMemoryUsed();
 void TestDisplayMode(int* width, int* height, int* bits);
 HWND TestDisplayWindow();
 
-// An SDL window of the given size for a handle, so presentation can be seen; its pixels
-// as red, green, blue; its size; closing it.
-bool TestOpenWindow(HWND window, int width, int height);
+// The palette set on a surface (NULL for none, or for no surface).
+IDirectDrawPalette* TestSurfacePalette(IDirectDrawSurface7* surface);
+
+// A window of the given size (a real one, through the window service), so presentation can be
+// seen; NULL when none can be made. Its pixels as red, green, blue; its size; closing it.
+HWND TestOpenWindow(int width, int height);
 bool TestWindowPixel(HWND window, int x, int y, BYTE* red, BYTE* green, BYTE* blue);
 bool TestWindowSize(HWND window, int* width, int* height);
 void TestCloseWindow(HWND window);

@@ -1,21 +1,38 @@
 #include "testing/dinput_seam.h"
 
-#include "sdl/joystick.h"
-#include "sdl/virtual_joystick.h"
+#include <algorithm>
+#include <vector>
 
-void TestHideRealJoysticks() { SdlJoysticksHideReal(); }
+#include "host/host_testing.h"
+#include "testing/seam_reset.h"
+
+namespace {
+std::vector<int> Attached;  // the virtual joysticks a test attached and has not detached
+}
+
+void ResetDinputSeam() {
+  for (int joystick : Attached) HostDetachVirtualJoystick(joystick);
+  Attached.clear();
+}
+
+void TestHideRealJoysticks() { HostHideRealJoysticks(); }
 
 int TestAttachJoystick(int axes, int buttons, int hats, const char* name) {
-  SdlJoysticksHideReal();
-  return SdlAttachVirtualJoystick(axes, buttons, hats, name);
+  HostHideRealJoysticks();
+  int joystick = HostAttachVirtualJoystick(axes, buttons, hats, name);
+  if (joystick >= 0) Attached.push_back(joystick);
+  return joystick;
 }
 
-void TestSetJoystickAxis(int joystick, int axis, int value) { SdlSetVirtualJoystickAxis(joystick, axis, value); }
+void TestSetJoystickAxis(int joystick, int axis, int value) { HostSetVirtualJoystickAxis(joystick, axis, value); }
 
 void TestSetJoystickButton(int joystick, int button, bool down) {
-  SdlSetVirtualJoystickButton(joystick, button, down);
+  HostSetVirtualJoystickButton(joystick, button, down);
 }
 
-void TestSetJoystickHat(int joystick, int hat, BYTE bits) { SdlSetVirtualJoystickHat(joystick, hat, bits); }
+void TestSetJoystickHat(int joystick, int hat, BYTE bits) { HostSetVirtualJoystickHat(joystick, hat, bits); }
 
-void TestDetachJoystick(int joystick) { SdlDetachVirtualJoystick(joystick); }
+void TestDetachJoystick(int joystick) {
+  HostDetachVirtualJoystick(joystick);
+  Attached.erase(std::remove(Attached.begin(), Attached.end(), joystick), Attached.end());
+}

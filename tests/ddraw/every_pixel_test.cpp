@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "gdi/pixel_rows.h"
+#include "pixels/pixel_rows.h"
 #include "layer_helpers.h"
 #include "platform.h"
 #include "testing/seam.h"
@@ -33,13 +33,13 @@ struct Locked {
 class EveryPixel : public testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    LimitPixelRowCode(GetParam());
+    TestLimitPixelRowCode(GetParam());
     ASSERT_EQ(DirectDrawCreateEx(NULL, (void**)&dd, IID_IDirectDraw7, NULL), DD_OK);
   }
   void TearDown() override {
     for (IDirectDrawSurface7* s : made) s->Release();
     if (dd) dd->Release();
-    LimitPixelRowCode(2);
+    TestLimitPixelRowCode(2);
   }
   void Mode(HWND window) {
     ASSERT_EQ(dd->SetCooperativeLevel(window, DDSCL_FULLSCREEN | DDSCL_EXCLUSIVE), DD_OK);
@@ -108,8 +108,8 @@ TEST_P(EveryPixel, ScaledCopiesTakeTheNearestPixel) {
 }
 
 TEST_P(EveryPixel, PresentationWidensEveryPixelIntoTheWindow) {
-  HWND const window = reinterpret_cast<HWND>(0x5151);
-  ASSERT_TRUE(TestOpenWindow(window, 1024, 768));
+  HWND const window = TestOpenWindow(1024, 768);
+  ASSERT_NE(window, nullptr);
   Mode(window);
   IDirectDrawSurface7* primary = CreatePrimaryChain(dd);
   ASSERT_NE(primary, nullptr);

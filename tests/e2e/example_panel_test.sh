@@ -8,15 +8,9 @@ set -u
 game=$1
 source_dir=$2
 . "$source_dir/tests/e2e/game_lib.sh"
-audio="python3 $source_dir/tests/e2e/audio.py"
-fail() { echo "FAIL: $*"; cat "$GAME_LOG"; exit 1; }
 
-workdir=$(mktemp -d)
-trap 'e2e_cleanup; rm -rf "$workdir"' EXIT
-cp -r "$source_dir/examples/panel/data" "$workdir/"
-export E2E_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$workdir/audio.raw
-game_start "$game" "$workdir"
-game_wait_for 30 test -s "$workdir/audio.raw" || fail "the disk audio driver wrote nothing"
+game_prepare "$source_dir/examples/panel/data"
+game_start_hearing "$game"
 
 # The layout as drawn: swatch, lamps off, the field's face, no highlight.
 game_move 700 500
@@ -37,10 +31,10 @@ $screen expect "$shot" 22 138 40 44 52 || fail "Left highlighted too"
 # A click plays through both channels, the far side 20 dB (a tenth) quieter.
 click_peaks() {  # BUTTON-X: clicks the button, prints the click's peaks once it has ended
   local offset
-  offset=$($audio size "$workdir/audio.raw")
+  offset=$($audio size "$game_audio")
   game_click "$1" 138
-  game_wait_for 30 $audio burst "$workdir/audio.raw" "$offset" || fail "no click heard after pressing at x $1"
-  $audio burst "$workdir/audio.raw" "$offset"
+  e2e_wait_for "$E2E_DEADLINE" quietly $audio burst "$game_audio" "$offset" || fail "no click heard after pressing at x $1"
+  $audio burst "$game_audio" "$offset"
 }
 within() {  # VALUE LOW HIGH
   python3 -c "import sys; v, lo, hi = map(float, sys.argv[1:]); sys.exit(0 if lo <= v <= hi else 1)" "$@"
@@ -70,19 +64,19 @@ game_shot_until pixel_is 421 224 180 180 190 || fail "the thumb is not back at t
 # half, another left click stops it.
 game_click 514 138
 game_shot_until pixel_is 610 224 40 230 60 || fail "the tone lamp stays dark"
-offset=$($audio size "$workdir/audio.raw")
-game_wait_for 30 $audio frequency "$workdir/audio.raw" "$offset" || fail "no tone written"
-frequency=$($audio frequency "$workdir/audio.raw" "$offset")
+offset=$($audio size "$game_audio")
+e2e_wait_for "$E2E_DEADLINE" quietly $audio frequency "$game_audio" "$offset" || fail "no tone written"
+frequency=$($audio frequency "$game_audio" "$offset")
 within "$frequency" 420 460 || fail "the tone is $frequency Hz, not 440"
 game_click 514 138 3
-offset=$($audio size "$workdir/audio.raw")
-game_wait_for 30 $audio frequency "$workdir/audio.raw" "$offset"
-frequency=$($audio frequency "$workdir/audio.raw" "$offset")
+offset=$($audio size "$game_audio")
+e2e_wait_for "$E2E_DEADLINE" quietly $audio frequency "$game_audio" "$offset"
+frequency=$($audio frequency "$game_audio" "$offset")
 within "$frequency" 640 680 || fail "after a right click the tone is $frequency Hz, not 660"
 game_click 514 138
 game_shot_until pixel_is 610 224 30 60 30 || fail "the tone lamp stays lit"
-offset=$($audio size "$workdir/audio.raw")
-game_wait_for 30 $audio silent "$workdir/audio.raw" "$offset" || fail "the tone sounds on after stopping"
+offset=$($audio size "$game_audio")
+e2e_wait_for "$E2E_DEADLINE" quietly $audio silent "$game_audio" "$offset" || fail "the tone sounds on after stopping"
 echo "tone: 440 Hz, then $frequency Hz, stopped"
 
 # A double click on the swatch gives it the next colour, a right double click the one before.

@@ -9,17 +9,12 @@ set -u
 game=$1
 source_dir=$2
 . "$source_dir/tests/e2e/game_lib.sh"
-audio="python3 $source_dir/tests/e2e/audio.py"
-fail() { echo "FAIL: $*"; cat "$GAME_LOG"; exit 1; }
 sheet=$source_dir/examples/pictures/data/sheet.bmp
 background="24 24 32"
 matches() { $screen matches "$shot" "$@"; }
 
-workdir=$(mktemp -d)
-trap 'e2e_cleanup; rm -rf "$workdir"' EXIT
-cp -r "$source_dir/examples/pictures/data" "$workdir/"
-export E2E_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$workdir/audio.raw
-game_start "$game" "$workdir"
+game_prepare "$source_dir/examples/pictures/data"
+game_start_hearing "$game"
 game_move 700 590
 game_shot
 $screen complete "$shot" || exit 1
@@ -41,10 +36,10 @@ matches 560 584 "$sheet" 224 0 32 16 1 $background || fail "the star at the bott
 # zoom 1, so it lasts half as long.
 blip() {  # KEY: prints the blip's length in seconds
   local offset
-  offset=$($audio size "$workdir/audio.raw")
+  offset=$($audio size "$game_audio")
   e2e_hold_key "$1" 0.15
-  game_wait_for 30 $audio burst "$workdir/audio.raw" "$offset" || fail "no blip after key $1"
-  $audio burst "$workdir/audio.raw" "$offset" | cut -d' ' -f3
+  e2e_wait_for "$E2E_DEADLINE" quietly $audio burst "$game_audio" "$offset" || fail "no blip after key $1"
+  $audio burst "$game_audio" "$offset" | cut -d' ' -f3
 }
 three=$(blip 3)
 game_shot_until matches 16 180 "$sheet" 0 0 128 96 3 || fail "the picture at zoom 3"

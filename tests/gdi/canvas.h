@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "gdi/device_context.h"
+#include "gdi/palette_bytes.h"
 #include "platform.h"
 
 struct Canvas {
   Canvas(int w, int h, int bits, BYTE fill = 0, const PALETTEENTRY* palette = NULL)
       : pixels((size_t)w * h * bits / 8, fill) {
-    buffer = PixelBuffer{pixels.data(), w, h, w * bits / 8, bits, palette};
+    buffer = PixelBuffer{pixels.data(), w, h, w * bits / 8, bits, PaletteBytes(palette)};
     dc = CreateBufferContext(buffer);
   }
   ~Canvas() { DeleteBufferContext(dc); }

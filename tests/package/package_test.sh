@@ -13,7 +13,6 @@ e2e_require_tools || exit 77
 work=$(mktemp -d)
 trap 'e2e_cleanup; rm -rf "$work"' EXIT
 prefix=$work/prefix
-fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null || fail "cmake --install"
 include=$prefix/include/vornel

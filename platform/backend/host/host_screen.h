@@ -1,0 +1,38 @@
+// The screen in a host window: once a display mode is set, the window covers the desktop and
+// shows a screen of that size, scaled as large as fits with its aspect kept (black bars around).
+#pragma once
+
+#include <stdint.h>
+
+#include "host/host_window.h"
+
+// The window shows a screen of this size from now on; mouse positions are then reported in
+// screen pixels.
+void HostShowScreen(HostWindow window, int width, int height);
+
+// The window's pixels while they are drawn: 32 bits each, red, green and blue at the given
+// shifts (8 bits each), rows `pitch` bytes apart.
+struct HostPixels {
+  uint8_t* rows;
+  int pitch;
+  int width, height;
+  int redShift, greenShift, blueShift;
+};
+
+// Opens the window's pixels for drawing; false when the window has none. Every successful
+// lock is ended by HostShowPixels, which shows what was drawn at once.
+bool HostLockPixels(HostWindow window, HostPixels* pixels);
+void HostShowPixels(HostWindow window);
+
+// Where a screen of the given size lies in a window of the given size: the largest whole-pixel
+// size that fits both ways with its aspect kept, centred. The same for every backend.
+struct HostPlacement {
+  int x, y, width, height;
+};
+HostPlacement HostScreenPlacement(int windowWidth, int windowHeight, int screenWidth, int screenHeight);
+
+// Switches between the full screen and a window: the screen at the largest whole multiple of
+// its size that fits the desktop, centred, with a title bar where a window manager gives one.
+// Nothing for a window that shows no screen yet.
+void HostSetFullScreen(HostWindow window, bool fullScreen);
+bool HostIsFullScreen(HostWindow window);

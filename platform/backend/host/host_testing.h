@@ -1,0 +1,30 @@
+// Test controls of the backend: input made as if by the user, virtual joysticks, a window whose
+// pixels can be read back. Only tests link them.
+#pragma once
+
+#include <stdint.h>
+
+#include "host/host_window.h"
+
+// Events put into the backend's queue, so that the whole translation into messages runs.
+bool HostInjectKey(HostWindow window, int key, bool down, bool repeat, bool alt);
+bool HostInjectText(HostWindow window, const char* utf8);
+bool HostInjectMouseMove(HostWindow window, int x, int y);  // window coordinates
+bool HostInjectButton(HostWindow window, int button, bool down, int clicks, int x, int y);
+enum HostWindowChange { HOST_CHANGE_MINIMISE, HOST_CHANGE_RESTORE, HOST_CHANGE_CLOSE };
+bool HostInjectWindowChange(HostWindow window, HostWindowChange change);
+bool HostInjectQuit();
+
+// The window's pixels as last shown, and their size.
+bool HostReadWindowPixel(HostWindow window, int x, int y, uint8_t* red, uint8_t* green, uint8_t* blue);
+bool HostWindowPixelsSize(HostWindow window, int* width, int* height);
+
+// Virtual joysticks, found and read along the same path as real ones. Returns the new
+// joystick's number, or -1 when refused.
+int HostAttachVirtualJoystick(int axes, int buttons, int hats, const char* name);
+bool HostSetVirtualJoystickAxis(int id, int axis, int value);
+bool HostSetVirtualJoystickButton(int id, int button, bool down);
+bool HostSetVirtualJoystickHat(int id, int hat, uint8_t bits);
+bool HostDetachVirtualJoystick(int id);  // false when it was not attached here
+// Leaves the machine's own joysticks out so that only virtual ones are reported.
+void HostHideRealJoysticks();

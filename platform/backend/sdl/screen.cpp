@@ -1,0 +1,52 @@
+// The window's pixels for presenting: the window surface itself where it is 8 bits a channel
+// in 32, else a 32-bit image converted into it when shown. Drawing straight into the window
+// surface is much cheaper than a streaming texture through SDL's renderer.
+#include <SDL.h>
+
+#include <vector>
+
+#include "host/host_screen.h"
+#include "sdl/sdl_shared.h"
+
+namespace {
+
+// The image drawn in place of a window surface of another format.
+std::vector<Uint32> Image;
+
+bool Direct(const SDL_Surface* s) {
+  return s->format->BytesPerPixel == 4 && s->format->Rloss == 0 && s->format->Gloss == 0 && s->format->Bloss == 0;
+}
+
+SDL_Surface* SurfaceOf(HostWindow window) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  return sdl ? SDL_GetWindowSurface(sdl) : NULL;
+}
+
+}  // namespace
+
+bool HostLockPixels(HostWindow window, HostPixels* pixels) {
+  SDL_Surface* target = SurfaceOf(window);
+  if (target == NULL) return false;
+  if (!Direct(target)) {
+    Image.resize((size_t)target->w * target->h);
+    *pixels = HostPixels{reinterpret_cast<uint8_t*>(Image.data()), target->w * 4, target->w, target->h, 16, 8, 0};
+    return true;
+  }
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+  *pixels = HostPixels{static_cast<uint8_t*>(target->pixels), target->pitch, target->w, target->h,
+                       target->format->Rshift, target->format->Gshift, target->format->Bshift};
+  return true;
+}
+
+void HostShowPixels(HostWindow window) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  SDL_Surface* target = sdl ? SDL_GetWindowSurface(sdl) : NULL;
+  if (target == NULL) return;
+  if (!Direct(target)) {
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    SDL_ConvertPixels(target->w, target->h, SDL_PIXELFORMAT_XRGB8888, Image.data(), target->w * 4,
+                      target->format->format, target->pixels, target->pitch);
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  SDL_UpdateWindowSurface(sdl);
+}

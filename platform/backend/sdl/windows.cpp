@@ -1,0 +1,168 @@
+// The backend's windows are SDL windows, named by their SDL window ids. Each window holds a
+// start of SDL's video, so video runs while any window is alive.
+#include <SDL.h>
+
+#include "host/host_screen.h"
+#include "host/host_window.h"
+#include "sdl/sdl_shared.h"
+
+namespace {
+
+// The screen each window shows once a display mode is set. The program has one window; a few
+// slots keep tests that make several honest.
+struct ScreenRecord {
+  HostWindow window;  // 0: a free slot
+  int width, height;
+};
+ScreenRecord Screens[8];
+
+ScreenRecord* FindScreen(HostWindow window) {
+  if (window == 0) return NULL;
+  for (ScreenRecord& r : Screens)
+    if (r.window == window) return &r;
+  return NULL;
+}
+
+char LastError[256] = "";
+
+void Remember(const char* what) { SDL_snprintf(LastError, sizeof LastError, "%s", what); }
+
+}  // namespace
+
+// The X11 driver connects to the session bus through libdbus, whose state is given back only
+// by dbus_shutdown, which a library may not call for its process (SDL does not). Not ours to
+// free: leak checks of sanitizer builds leave libdbus out. Weak, so a test's own list wins.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+SDL_Window* SdlWindowOf(HostWindow window) {
+  if (window == 0 || SDL_WasInit(SDL_INIT_VIDEO) == 0) return NULL;
+  return SDL_GetWindowFromID(window);
+}
+
+HostWindow HostCreateWindow(const char* title, int x, int y, int width, int height) {
+  // Closing the window is the program's business (a close message), not a reason to quit.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Remember(SDL_GetError());
+    return 0;
+  }
+  SDL_Window* sdl = SDL_CreateWindow(title, x, y, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+  if (sdl == NULL) {
+    Remember(SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return 0;
+  }
+  Remember("");
+  return SDL_GetWindowID(sdl);
+}
+
+void HostDestroyWindow(HostWindow window) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  if (sdl == NULL) return;
+  if (ScreenRecord* r = FindScreen(window)) *r = ScreenRecord{};
+  SDL_DestroyWindow(sdl);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+const char* HostVideoError() { return LastError; }
+
+void HostShowWindow(HostWindow window, bool show) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  if (sdl == NULL) return;
+  if (!show) {
+    SDL_HideWindow(sdl);
+    return;
+  }
+  SDL_ShowWindow(sdl);
+  SDL_RaiseWindow(sdl);
+  SDL_SetWindowInputFocus(sdl);
+}
+
+void HostSetWindowIcon(HostWindow window, const uint32_t* pixels, int width, int height) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  if (sdl == NULL) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height, 32,
+                                                         width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (icon == NULL) return;
+  SDL_SetWindowIcon(sdl, icon);
+  SDL_FreeSurface(icon);
+}
+
+void HostShowCursor(bool show) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void HostShowScreen(HostWindow window, int width, int height) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  if (sdl == NULL) return;
+  ScreenRecord* r = FindScreen(window);
+  if (r == NULL)
+    for (ScreenRecord& slot : Screens)
+      if (slot.window == 0) {
+        r = &slot;
+        break;
+      }
+  if (r != NULL) *r = ScreenRecord{window, width, height};
+  // The window's own framebuffer: one backed by a renderer texture presents slowly.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void HostSetFullScreen(HostWindow window, bool fullScreen) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  int sw, sh;
+  if (sdl == NULL || !SdlScreenSizeOf(window, &sw, &sh)) return;
+  int display = SDL_GetWindowDisplayIndex(sdl);
+  if (fullScreen) {
+    // Where no window manager takes the full-screen state, the window's own size and place
+    // cover the desktop.
+    SDL_Rect whole;
+    SDL_SetWindowBordered(sdl, SDL_FALSE);
+    if (display >= 0 && SDL_GetDisplayBounds(display, &whole) == 0) {
+      SDL_SetWindowPosition(sdl, whole.x, whole.y);
+      SDL_SetWindowSize(sdl, whole.w, whole.h);
+    }
+    SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(sdl, 0);
+  SDL_SetWindowBordered(sdl, SDL_TRUE);
+  SDL_Rect desk;
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &desk) != 0) desk = SDL_Rect{0, 0, sw, sh};
+  // The title bar and frame, where a window manager draws them, take from the room.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(sdl, &top, &left, &bottom, &right);
+  int scale = SDL_min((desk.w - left - right) / sw, (desk.h - top - bottom) / sh);
+  if (scale < 1) scale = 1;
+  SDL_SetWindowSize(sdl, sw * scale, sh * scale);
+  SDL_SetWindowPosition(sdl, SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display),
+                        SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display));
+}
+
+bool HostIsFullScreen(HostWindow window) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  return sdl != NULL && (SDL_GetWindowFlags(sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+bool SdlScreenSizeOf(HostWindow window, int* width, int* height) {
+  ScreenRecord* r = FindScreen(window);
+  if (r == NULL || r->width <= 0 || r->height <= 0) return false;
+  *width = r->width;
+  *height = r->height;
+  return true;
+}
+
+void SdlWindowToScreen(HostWindow window, int windowX, int windowY, int* screenX, int* screenY) {
+  *screenX = windowX;
+  *screenY = windowY;
+  int sw, sh, ww = 0, wh = 0;
+  SDL_Window* sdl = SdlWindowOf(window);
+  if (sdl == NULL || !SdlScreenSizeOf(window, &sw, &sh)) return;
+  SDL_GetWindowSize(sdl, &ww, &wh);
+  if (ww <= 0 || wh <= 0) return;
+  HostPlacement p = HostScreenPlacement(ww, wh, sw, sh);
+  long long sx = p.width > 0 ? (long long)(windowX - p.x) * sw / p.width : 0;
+  long long sy = p.height > 0 ? (long long)(windowY - p.y) * sh / p.height : 0;
+  *screenX = (int)SDL_clamp(sx, 0LL, (long long)sw - 1);
+  *screenY = (int)SDL_clamp(sy, 0LL, (long long)sh - 1);
+}

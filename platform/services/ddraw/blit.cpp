@@ -1,0 +1,257 @@
+// Colour fills and copies between surfaces. There is no clipper: a rectangle that is empty,
+// inverted or reaches outside its surface refuses the whole operation.
+#include <string.h>
+
+#include <vector>
+
+#include "ddraw/display.h"
+#include "pixels/pixel_rows.h"
+#include "win32/no_throw.h"
+
+namespace {
+
+bool InsideSurface(const RECT& r, const PixelBuffer& b) {
+  return r.left >= 0 && r.top >= 0 && r.left < r.right && r.top < r.bottom && r.right <= b.width &&
+         r.bottom <= b.height;
+}
+
+RECT WholeOf(const PixelBuffer& b) { return RECT{0, 0, b.width, b.height}; }
+
+BYTE* PixelAt(const PixelBuffer& b, LONG x, LONG y) {
+  return b.pixels + (size_t)y * b.pitch + (size_t)x * (b.bits / 8);
+}
+
+// Ordinary stores: the frame is used at once, so it should stay in cache. A run of pixels
+// is filled with the widest stores the processor has.
+template <typename T>
+void FillLoop(T* p, size_t count, T value) {
+  for (size_t i = 0; i < count; i++) p[i] = value;
+}
+__attribute__((target_clones("avx2", "default"))) void FillRun8(BYTE* p, size_t n, BYTE v) { FillLoop(p, n, v); }
+__attribute__((target_clones("avx2", "default"))) void FillRun16(WORD* p, size_t n, WORD v) { FillLoop(p, n, v); }
+__attribute__((target_clones("avx2", "default"))) void FillRun32(DWORD* p, size_t n, DWORD v) { FillLoop(p, n, v); }
+
+void FillRun(BYTE* p, size_t n, BYTE v) { FillRun8(p, n, v); }
+void FillRun(WORD* p, size_t n, WORD v) { FillRun16(p, n, v); }
+void FillRun(DWORD* p, size_t n, DWORD v) { FillRun32(p, n, v); }
+
+template <typename T>
+void FillRows(BYTE* row, int pitch, int width, int height, T value) {
+  if ((size_t)pitch == width * sizeof(T)) {  // whole rows: one run
+    FillRun(reinterpret_cast<T*>(row), (size_t)width * height, value);
+    return;
+  }
+  for (int y = 0; y < height; y++, row += pitch) FillRun(reinterpret_cast<T*>(row), (size_t)width, value);
+}
+
+void Fill(const PixelBuffer& b, const RECT& r, DWORD colour) {
+  BYTE* row = PixelAt(b, r.left, r.top);
+  int width = r.right - r.left, height = r.bottom - r.top;
+  switch (b.bits) {
+    case 8: FillRows<BYTE>(row, b.pitch, width, height, (BYTE)colour); break;
+    case 16: FillRows<WORD>(row, b.pitch, width, height, (WORD)colour); break;
+    default: FillRows<DWORD>(row, b.pitch, width, height, colour); break;
+  }
+}
+
+// A select rather than a branch, so the loop vectorises; each whole copy runs in the widest
+// vector code the processor has.
+template <typename T>
+void KeyedLoop(BYTE* dst, int dstPitch, const BYTE* src, int srcPitch, int width, int height, T key) {
+  for (int y = 0; y < height; y++, dst += dstPitch, src += srcPitch) {
+    T* d = reinterpret_cast<T*>(dst);
+    const T* s = reinterpret_cast<const T*>(src);
+    for (int x = 0; x < width; x++) d[x] = (s[x] != key) ? s[x] : d[x];
+  }
+}
+__attribute__((target_clones("avx2", "default"))) void KeyedRows(BYTE* dst, int dstPitch, const BYTE* src,
+                                                                  int srcPitch, int width, int height, BYTE key) {
+  KeyedLoop(dst, dstPitch, src, srcPitch, width, height, key);
+}
+void KeyedRows(BYTE* dst, int dstPitch, const BYTE* src, int srcPitch, int width, int height, WORD key) {
+  KeyedRows16(dst, dstPitch, src, srcPitch, width, height, key);
+}
+__attribute__((target_clones("avx2", "default"))) void KeyedRows(BYTE* dst, int dstPitch, const BYTE* src,
+                                                                  int srcPitch, int width, int height, DWORD key) {
+  KeyedLoop(dst, dstPitch, src, srcPitch, width, height, key);
+}
+
+// Rows taken from the top or bottom first so that a copy within one surface is right.
+void CopyRows(BYTE* dst, int dstPitch, const BYTE* src, int srcPitch, int rowBytes, int height) {
+  if (dstPitch == rowBytes && srcPitch == rowBytes) {  // whole rows: one block
+    memmove(dst, src, (size_t)rowBytes * height);
+    return;
+  }
+  if (dst > src) {
+    for (int y = height - 1; y >= 0; y--)
+      memmove(dst + (size_t)y * dstPitch, src + (size_t)y * srcPitch, (size_t)rowBytes);
+  } else {
+    for (int y = 0; y < height; y++) memmove(dst + (size_t)y * dstPitch, src + (size_t)y * srcPitch, rowBytes);
+  }
+}
+
+struct Copy {
+  BYTE* dst;
+  int dstPitch;
+  const BYTE* src;
+  int srcPitch;
+  int width, height;
+  int bits;
+};
+
+void CopyPlain(const Copy& c) { CopyRows(c.dst, c.dstPitch, c.src, c.srcPitch, c.width * (c.bits / 8), c.height); }
+
+void CopyKeyed(const Copy& c, DWORD key) {
+  switch (c.bits) {
+    case 8: KeyedRows(c.dst, c.dstPitch, c.src, c.srcPitch, c.width, c.height, (BYTE)key); break;
+    case 16: KeyedRows(c.dst, c.dstPitch, c.src, c.srcPitch, c.width, c.height, (WORD)key); break;
+    default: KeyedRows(c.dst, c.dstPitch, c.src, c.srcPitch, c.width, c.height, key); break;
+  }
+}
+
+void ScaleRowOf(const RowScale& scale, const BYTE* s, BYTE* padded, int srcWidth, BYTE* o) {
+  (void)padded, (void)srcWidth;
+  for (int x = 0; x < scale.width; x++) o[x] = s[scale.columns[(size_t)x]];
+}
+void ScaleRowOf(const RowScale& scale, const WORD* s, WORD* padded, int srcWidth, WORD* o) {
+  memcpy(padded, s, (size_t)srcWidth * sizeof(WORD));
+  ScaleRow16(scale, padded, o);
+}
+void ScaleRowOf(const RowScale& scale, const DWORD* s, DWORD* padded, int srcWidth, DWORD* o) {
+  memcpy(padded, s, (size_t)srcWidth * sizeof(DWORD));
+  ScaleRow32(scale, padded, o);
+}
+
+// Nearest source pixel for every destination pixel. A destination row that takes the same
+// source row as the one above it is a copy of that row.
+template <typename T>
+void ScaleRows(const PixelBuffer& dst, const RECT& d, const BYTE* src, int srcPitch, int srcWidth,
+               int srcHeight, bool keyed, T key) {
+  int width = d.right - d.left, height = d.bottom - d.top;
+  DdrawState& ddraw = Ddraw();
+  RowScale& scale = ddraw.scale;
+  PrepareRowScale(&scale, width, srcWidth);
+  const int* columns = scale.columns.data();
+  // The source row, readable past its end by the vector path.
+  ddraw.paddedRow.resize(((size_t)srcWidth + 16) * sizeof(T) / sizeof(DWORD) + 1);
+  T* padded = reinterpret_cast<T*>(ddraw.paddedRow.data());
+  int lastSource = -1;
+  for (int y = 0; y < height; y++) {
+    int sy = (int)((long long)y * srcHeight / height);
+    const T* s = reinterpret_cast<const T*>(src + (size_t)sy * srcPitch);
+    T* o = reinterpret_cast<T*>(PixelAt(dst, d.left, d.top + y));
+    if (keyed) {
+      for (int x = 0; x < width; x++) {
+        T v = s[columns[x]];
+        o[x] = (v == key) ? o[x] : v;
+      }
+      continue;
+    }
+    if (sy == lastSource) {
+      memcpy(o, PixelAt(dst, d.left, d.top + y - 1), (size_t)width * sizeof(T));
+      continue;
+    }
+    lastSource = sy;
+    ScaleRowOf(scale, s, padded, srcWidth, o);
+  }
+}
+
+// Copies rect s of source to rect d of dest, scaled when the sizes differ. A copy within
+// one surface goes through a temporary when it is keyed or scaled.
+void Transfer(DdrawSurface* dest, const RECT& d, DdrawSurface* source, const RECT& s, bool keyed) {
+  const PixelBuffer& db = dest->buffer;
+  const PixelBuffer& sb = source->buffer;
+  int sw = s.right - s.left, sh = s.bottom - s.top;
+  bool scaled = sw != d.right - d.left || sh != d.bottom - d.top;
+  const BYTE* src = PixelAt(sb, s.left, s.top);
+  int srcPitch = sb.pitch;
+  std::vector<BYTE> temporary;
+  if (dest == source && (keyed || scaled)) {
+    int rowBytes = sw * (sb.bits / 8);
+    temporary.resize((size_t)rowBytes * sh);
+    for (int y = 0; y < sh; y++) memcpy(&temporary[(size_t)y * rowBytes], src + (size_t)y * srcPitch, rowBytes);
+    src = temporary.data();
+    srcPitch = rowBytes;
+  }
+  DWORD key = source->sourceKey;
+  if (scaled) {
+    switch (db.bits) {
+      case 8: ScaleRows<BYTE>(db, d, src, srcPitch, sw, sh, keyed, (BYTE)key); break;
+      case 16: ScaleRows<WORD>(db, d, src, srcPitch, sw, sh, keyed, (WORD)key); break;
+      default: ScaleRows<DWORD>(db, d, src, srcPitch, sw, sh, keyed, key); break;
+    }
+    return;
+  }
+  Copy c{PixelAt(db, d.left, d.top), db.pitch, src, srcPitch, sw, sh, db.bits};
+  if (keyed)
+    CopyKeyed(c, key);
+  else
+    CopyPlain(c);
+}
+
+HRESULT Ready(const DdrawSurface* dest, const DdrawSurface* source) {
+  if (dest->lost || (source && source->lost)) return DDERR_SURFACELOST;
+  if (SurfaceBusy(dest) || (source && SurfaceBusy(source))) return DDERR_SURFACEBUSY;
+  if (source && source->buffer.bits != dest->buffer.bits) return DDERR_INVALIDPIXELFORMAT;
+  return DD_OK;
+}
+
+}  // namespace
+
+// Copies that may allocate (the scaled copy's scratch, a temporary for a copy within one
+// surface) refuse the whole operation when memory runs out.
+HRESULT IDirectDrawSurface7::Blt(LPRECT destRect, LPDIRECTDRAWSURFACE7 sourceSurface, LPRECT sourceRect,
+                                 DWORD flags, LPDDBLTFX fx) {
+  DdrawSurface* self = SurfaceObject(this);
+  const PixelBuffer& buffer = self->buffer;
+  if (flags & DDBLT_COLORFILL) {
+    if (fx == NULL || fx->dwSize != sizeof(DDBLTFX)) return DDERR_INVALIDPARAMS;
+    HRESULT hr = Ready(self, NULL);
+    if (hr != DD_OK) return hr;
+    RECT d = destRect ? *destRect : WholeOf(buffer);
+    if (!InsideSurface(d, buffer)) return DDERR_INVALIDRECT;
+    Fill(buffer, d, fx->dwFillColor);
+  } else {
+    if (sourceSurface == NULL) return DDERR_INVALIDPARAMS;
+    DdrawSurface* source = FindSurface(sourceSurface);
+    if (source == NULL) return DDERR_INVALIDOBJECT;
+    HRESULT hr = Ready(self, source);
+    if (hr != DD_OK) return hr;
+    RECT d = destRect ? *destRect : WholeOf(buffer);
+    RECT s = sourceRect ? *sourceRect : WholeOf(source->buffer);
+    if (!InsideSurface(d, buffer) || !InsideSurface(s, source->buffer)) return DDERR_INVALIDRECT;
+    bool keyed = (flags & DDBLT_KEYSRC) && source->hasSourceKey;
+    bool copied = NoThrow<bool>(false, [&] {
+      Transfer(self, d, source, s, keyed);
+      return true;
+    });
+    if (!copied) return DDERR_OUTOFMEMORY;
+  }
+  if (self == Ddraw().primary) PresentPrimary();
+  return DD_OK;
+}
+
+HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, LPDIRECTDRAWSURFACE7 sourceSurface, LPRECT sourceRect,
+                                     DWORD flags) {
+  if (sourceSurface == NULL) return DDERR_INVALIDPARAMS;
+  DdrawSurface* self = SurfaceObject(this);
+  DdrawSurface* source = FindSurface(sourceSurface);
+  if (source == NULL) return DDERR_INVALIDOBJECT;
+  HRESULT hr = Ready(self, source);
+  if (hr != DD_OK) return hr;
+  const PixelBuffer& buffer = self->buffer;
+  RECT s = sourceRect ? *sourceRect : WholeOf(source->buffer);
+  if (!InsideSurface(s, source->buffer)) return DDERR_INVALIDRECT;
+  // Coordinates are unsigned: a negative one arrives huge and is refused with the rest.
+  long long right = (long long)x + (s.right - s.left), bottom = (long long)y + (s.bottom - s.top);
+  if (right > buffer.width || bottom > buffer.height) return DDERR_INVALIDRECT;
+  RECT d{(LONG)x, (LONG)y, (LONG)right, (LONG)bottom};
+  bool keyed = (flags & DDBLTFAST_SRCCOLORKEY) && source->hasSourceKey;
+  bool copied = NoThrow<bool>(false, [&] {
+    Transfer(self, d, source, s, keyed);
+    return true;
+  });
+  if (!copied) return DDERR_OUTOFMEMORY;
+  if (self == Ddraw().primary) PresentPrimary();
+  return DD_OK;
+}

@@ -1,0 +1,142 @@
+// One joystick: set up, acquired, polled and read in the joystick record.
+#include <string.h>
+
+#include "dinput/dinput_objects.h"
+#include "seam_points.h"
+
+JoystickDevice::~JoystickDevice() {
+  if (open) HostJoystickClose(id);
+}
+
+namespace {
+
+// Point-of-view directions by SDL hat bits: up is 0, clockwise in hundredths of a degree.
+const DWORD Centred = 0xFFFFFFFF;
+// Bits 1 up, 2 right, 4 down, 8 left; opposite directions together read as centred.
+const DWORD PovOfHat[16] = {
+    Centred, 0,     9000,    4500,    18000,   Centred, 13500,   Centred,  // -, U, R, UR, D, UD, RD, URD
+    27000,   31500, Centred, Centred, 22500,   Centred, Centred, Centred,  // L, UL, RL, URL, DL, UDL, RDL, all
+};
+
+// Takes the joystick's state; once it went away, an acquired device is lost.
+bool StillAttached(JoystickDevice* device, HostJoystickReading* reading) {
+  if (HostJoystickRead(device->id, reading) && reading->attached) return true;
+  if (device->acquired) {
+    device->acquired = false;
+    device->lost = true;
+  }
+  return false;
+}
+
+// After an unplugging, an attached joystick of the same model takes the lost one's place.
+bool PluggedBackIn(JoystickDevice* device) {
+  for (int i = 0; HostJoystickIdAt(i) >= 0; i++) {
+    BYTE product[16];
+    HostJoystickProductAt(i, product);
+    int id = HostJoystickIdAt(i);
+    if (id == device->id || memcmp(product, device->product, sizeof product) != 0) continue;
+    if (!HostJoystickOpen(id)) continue;
+    HostJoystickClose(device->id);
+    device->id = id;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+HRESULT IDirectInputDevice7A::SetCooperativeLevel(HWND window, DWORD flags) {
+  LONG hr;
+  if (SeamCallFails("IDirectInputDevice7A::SetCooperativeLevel", &hr)) return hr;
+  JoystickDevice* device = DeviceOf(this);
+  DWORD sharing = flags & (DISCL_EXCLUSIVE | DISCL_NONEXCLUSIVE);
+  DWORD focus = flags & (DISCL_FOREGROUND | DISCL_BACKGROUND);
+  if (window == NULL || (flags & ~0xFu) != 0 || (sharing != DISCL_EXCLUSIVE && sharing != DISCL_NONEXCLUSIVE) ||
+      (focus != DISCL_FOREGROUND && focus != DISCL_BACKGROUND))
+    return DIERR_INVALIDPARAM;
+  if (device->acquired) return DIERR_ACQUIRED;
+  device->window = window;
+  device->cooperation = flags;
+  return DI_OK;
+}
+
+HRESULT IDirectInputDevice7A::SetDataFormat(LPCDIDATAFORMAT format) {
+  LONG hr;
+  if (SeamCallFails("IDirectInputDevice7A::SetDataFormat", &hr)) return hr;
+  JoystickDevice* device = DeviceOf(this);
+  if (format != &c_dfDIJoystick) return DIERR_INVALIDPARAM;  // the one format a joystick is read in
+  if (device->acquired) return DIERR_ACQUIRED;
+  device->formatSet = true;
+  return DI_OK;
+}
+
+HRESULT IDirectInputDevice7A::Acquire() {
+  LONG hr;
+  if (SeamCallFails("IDirectInputDevice7A::Acquire", &hr)) return hr;
+  JoystickDevice* device = DeviceOf(this);
+  if (!device->formatSet) return DIERR_INVALIDPARAM;
+  if (device->acquired) return DI_NOEFFECT;
+  HostJoystickReading reading;
+  if (!StillAttached(device, &reading)) {
+    HostJoysticksUpdate();  // a joystick plugged in since is seen only after an update
+    if (!PluggedBackIn(device)) return DIERR_INPUTLOST;
+    HostJoysticksUpdate();  // and its state only after one more
+  }
+  device->acquired = true;
+  device->lost = false;
+  return DI_OK;
+}
+
+HRESULT IDirectInputDevice7A::Unacquire() {
+  LONG hr;
+  if (SeamCallFails("IDirectInputDevice7A::Unacquire", &hr)) return hr;
+  JoystickDevice* device = DeviceOf(this);
+  if (!device->acquired && !device->lost) return DI_NOEFFECT;
+  device->acquired = false;
+  device->lost = false;
+  return DI_OK;
+}
+
+HRESULT IDirectInputDevice7A::Poll() {
+  LONG hr;
+  if (SeamCallFails("IDirectInputDevice7A::Poll", &hr)) return hr;
+  JoystickDevice* device = DeviceOf(this);
+  if (device->lost) return DIERR_INPUTLOST;
+  if (!device->acquired) return DIERR_NOTACQUIRED;
+  HostJoysticksUpdate();
+  HostJoystickReading reading;
+  return StillAttached(device, &reading) ? DI_OK : DIERR_INPUTLOST;
+}
+
+HRESULT IDirectInputDevice7A::GetDeviceState(DWORD size, LPVOID data) {
+  LONG hr;
+  if (SeamCallFails("IDirectInputDevice7A::GetDeviceState", &hr)) return hr;
+  JoystickDevice* device = DeviceOf(this);
+  if (data == NULL || !device->formatSet || size != sizeof(DIJOYSTATE)) return DIERR_INVALIDPARAM;
+  if (device->lost) return DIERR_INPUTLOST;
+  if (!device->acquired) return DIERR_NOTACQUIRED;
+  HostJoystickReading reading;
+  if (!StillAttached(device, &reading)) return DIERR_INPUTLOST;
+
+  DIJOYSTATE state;
+  memset(&state, 0, sizeof state);
+  LONG* axes[HOST_JOYSTICK_MAX_AXES] = {&state.lX,  &state.lY,  &state.lZ,           &state.lRx,
+                                       &state.lRy, &state.lRz, &state.rglSlider[0], &state.rglSlider[1]};
+  int axisCount = reading.axisCount < device->axisCount ? reading.axisCount : device->axisCount;
+  for (int i = 0; i < axisCount; i++) *axes[i] = MapAxis(reading.axes[i], device->axes[i]);
+  for (int i = 0; i < 4; i++) state.rgdwPOV[i] = i < reading.hatCount ? PovOfHat[reading.hats[i] & 0xF] : Centred;
+  for (int i = 0; i < reading.buttonCount; i++) state.rgbButtons[i] = reading.buttons[i] ? 0x80 : 0;
+  memcpy(data, &state, sizeof state);
+  return DI_OK;
+}
+
+ULONG IDirectInputDevice7A::Release() {
+  LONG ignored;  // logged only: a release cannot fail
+  SeamCallFails("IDirectInputDevice7A::Release", &ignored);
+  JoystickDevice* device = DeviceOf(this);
+  if (--device->references > 0) return device->references;
+  InputObject* owner = device->owner;
+  Dinput().devices.Remove(this);  // closes its joystick
+  DropInputObject(owner);
+  return 0;
+}

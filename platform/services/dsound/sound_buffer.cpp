@@ -1,0 +1,161 @@
+// The buffer's methods. Each works on the buffer's state inside a MixerSection, so the
+// audio thread sees it whole.
+#include <stdlib.h>
+
+#include "dsound/buffer_gain.h"
+#include "dsound/buffer_object.h"
+#include "dsound/dsound_state.h"
+#include "dsound/mixer.h"
+#include "host/host_audio.h"
+#include "seam_points.h"
+
+namespace {
+
+bool InBuffer(const DsoundBuffer* b, LPVOID block, DWORD bytes) {
+  const BYTE* p = static_cast<const BYTE*>(block);
+  return p >= b->samples.get() && p < b->samples.get() + b->bytes && bytes <= (DWORD)(b->samples.get() + b->bytes - p);
+}
+
+// Pan and volume: a control the buffer was made with, a value in range, new gains.
+HRESULT SetGainControl(DsoundBuffer* b, DWORD control, LONG value, LONG low, LONG high, LONG DsoundBuffer::*setting) {
+  if (!(b->flags & control)) return DSERR_CONTROLUNAVAIL;
+  if (value < low || value > high) return DSERR_INVALIDPARAM;
+  MixerSection section;
+  b->*setting = value;
+  UpdateBufferGains(b);
+  return DS_OK;
+}
+
+}  // namespace
+
+HRESULT IDirectSoundBuffer::Lock(DWORD offset, DWORD bytes, LPVOID* block1, LPDWORD bytes1, LPVOID* block2,
+                                 LPDWORD bytes2, DWORD flags) {
+  if (block1) *block1 = nullptr;
+  if (bytes1) *bytes1 = 0;
+  if (block2) *block2 = nullptr;
+  if (bytes2) *bytes2 = 0;
+  LONG hr;
+  if (SeamCallFails("IDirectSoundBuffer::Lock", &hr)) return hr;
+  if (block1 == nullptr || bytes1 == nullptr) return DSERR_INVALIDPARAM;
+  DsoundBuffer* b = BufferObject(this);
+  MixerSection section;
+  if (flags & DSBLOCK_FROMWRITECURSOR) offset = b->position;
+  if (flags & DSBLOCK_ENTIREBUFFER) bytes = b->bytes;
+  if (offset >= b->bytes || bytes == 0 || bytes > b->bytes) return DSERR_INVALIDPARAM;
+  DWORD first = bytes < b->bytes - offset ? bytes : b->bytes - offset;
+  bool wraps = first < bytes;
+  if (wraps && (block2 == nullptr || bytes2 == nullptr)) return DSERR_INVALIDPARAM;
+  *block1 = b->samples.get() + offset;
+  *bytes1 = first;
+  if (wraps) {
+    *block2 = b->samples.get();
+    *bytes2 = bytes - first;
+  }
+  b->locks++;
+  return DS_OK;
+}
+
+HRESULT IDirectSoundBuffer::Unlock(LPVOID block1, DWORD bytes1, LPVOID block2, DWORD bytes2) {
+  LONG hr;
+  if (SeamCallFails("IDirectSoundBuffer::Unlock", &hr)) return hr;
+  DsoundBuffer* b = BufferObject(this);
+  MixerSection section;
+  if (b->locks == 0 || !InBuffer(b, block1, bytes1) || (block2 != nullptr && !InBuffer(b, block2, bytes2)))
+    return DSERR_INVALIDPARAM;
+  b->locks--;
+  return DS_OK;
+}
+
+HRESULT IDirectSoundBuffer::SetCurrentPosition(DWORD offset) {
+  LONG hr;
+  if (SeamCallFails("IDirectSoundBuffer::SetCurrentPosition", &hr)) return hr;
+  DsoundBuffer* b = BufferObject(this);
+  MixerSection section;
+  if (offset >= b->bytes) return DSERR_INVALIDPARAM;
+  b->position = offset - offset % b->blockAlign;
+  b->flushed = false;
+  HostConverterClear(b->converter.get());
+  return DS_OK;
+}
+
+HRESULT IDirectSoundBuffer::SetPan(LONG pan) {
+  LONG hr;
+  if (SeamCallFails("IDirectSoundBuffer::SetPan", &hr)) return hr;
+  return SetGainControl(BufferObject(this), DSBCAPS_CTRLPAN, pan, DSBPAN_LEFT, DSBPAN_RIGHT, &DsoundBuffer::pan);
+}
+
+HRESULT IDirectSoundBuffer::SetVolume(LONG volume) {
+  LONG hr;
+  if (SeamCallFails("IDirectSoundBuffer::SetVolume", &hr)) return hr;
+  return SetGainControl(BufferObject(this), DSBCAPS_CTRLVOLUME, volume, DSBVOLUME_MIN, DSBVOLUME_MAX,
+                        &DsoundBuffer::volume);
+}
+
+// A new frequency needs a new converter. The frames the old one held but had not yet
+// given out are handed to the new one again from the samples, so the sound goes on
+// from where it was heard.
+HRESULT IDirectSoundBuffer::SetFrequency(DWORD frequency) {
+  LONG hr;
+  if (SeamCallFails("IDirectSoundBuffer::SetFrequency", &hr)) return hr;
+  DsoundBuffer* b = BufferObject(this);
+  if (!(b->flags & DSBCAPS_CTRLFREQUENCY)) return DSERR_CONTROLUNAVAIL;
+  if (frequency == DSBFREQUENCY_ORIGINAL) frequency = b->originalFrequency;
+  if (frequency < DSBFREQUENCY_MIN || frequency > DSBFREQUENCY_MAX) return DSERR_INVALIDPARAM;
+  MixerSection section;
+  if (frequency == b->frequency) return DS_OK;
+  HostAudioConverter* converter = HostCreateAudioConverter(b->bits, b->channels, (int)frequency, MixerRate);
+  if (converter == nullptr) return DSERR_OUTOFMEMORY;
+  unsigned long long pending =
+      (unsigned long long)HostConverterAvailable(b->converter.get()) * b->frequency / MixerRate * b->blockAlign;
+  pending %= b->playableBytes;
+  if (pending <= b->position)
+    b->position -= (DWORD)pending;
+  else
+    b->position = b->looping ? b->playableBytes - ((DWORD)pending - b->position) : 0;
+  b->converter.reset(converter);
+  b->frequency = frequency;
+  b->flushed = false;
+  return DS_OK;
+}
+
+HRESULT IDirectSoundBuffer::Play(DWORD reserved, DWORD priority, DWORD flags) {
+  LONG hr;
+  if (SeamCallFails("IDirectSoundBuffer::Play", &hr)) return hr;
+  if (reserved != 0 || priority != 0) return DSERR_INVALIDPARAM;
+  DsoundBuffer* b = BufferObject(this);
+  MixerSection section;
+  if (b->device == nullptr) return DSERR_NODRIVER;
+  b->playing = true;
+  b->looping = (flags & DSBPLAY_LOOPING) != 0;
+  return DS_OK;
+}
+
+HRESULT IDirectSoundBuffer::Stop() {
+  LONG hr;
+  if (SeamCallFails("IDirectSoundBuffer::Stop", &hr)) return hr;
+  MixerSection section;
+  BufferObject(this)->playing = false;
+  return DS_OK;
+}
+
+HRESULT IDirectSoundBuffer::GetStatus(LPDWORD status) {
+  LONG hr;
+  if (SeamCallFails("IDirectSoundBuffer::GetStatus", &hr)) return hr;
+  if (status == nullptr) return DSERR_INVALIDPARAM;
+  DsoundBuffer* b = BufferObject(this);
+  MixerSection section;
+  *status = b->playing ? DSBSTATUS_PLAYING | (b->looping ? DSBSTATUS_LOOPING : 0) : 0;
+  return DS_OK;
+}
+
+ULONG IDirectSoundBuffer::Release() {
+  SeamCallFails("IDirectSoundBuffer::Release", nullptr);  // logged only
+  DsoundBuffer* b = BufferObject(this);
+  std::unique_ptr<DsoundBuffer> gone;
+  {
+    MixerSection section;
+    if (--b->references > 0) return b->references;
+    gone = Dsound().buffers.Take(this);
+  }
+  return 0;  // the samples and the converter go with the buffer, outside the section
+}

@@ -1,0 +1,62 @@
+// Device contexts over pixel buffers and their drawing state.
+#include "gdi/device_context.h"
+
+#include <memory>
+
+#include "gdi/fonts.h"
+#include "gdi/gdi_state.h"
+#include "win32/no_throw.h"
+
+HDC CreateBufferContext(const PixelBuffer& buffer) {
+  return NoThrow<HDC>(NULL, [&] {
+    auto dc = std::make_unique<DeviceContext>(DeviceContext{buffer, RGB(255, 255, 255), RGB(0, 0, 0), OPAQUE, NULL});
+    return Gdi().contexts.Add(std::move(dc));
+  });
+}
+
+void DeleteBufferContext(HDC handle) {
+  if (GdiState* gdi = GdiIfStarted()) gdi->contexts.Remove(handle);
+}
+
+DeviceContext* ContextOf(HDC handle) { return Gdi().contexts.Find(handle); }
+
+void ForgetFontInContexts(Font* font) {
+  Gdi().contexts.ForEach([font](DeviceContext* dc) {
+    if (dc->font == font) dc->font = NULL;
+  });
+}
+
+COLORREF SetBkColor(HDC handle, COLORREF colour) {
+  DeviceContext* dc = ContextOf(handle);
+  if (dc == NULL) return CLR_INVALID;
+  COLORREF previous = dc->background;
+  dc->background = colour & 0xFFFFFF;
+  return previous;
+}
+
+COLORREF SetTextColor(HDC handle, COLORREF colour) {
+  DeviceContext* dc = ContextOf(handle);
+  if (dc == NULL) return CLR_INVALID;
+  COLORREF previous = dc->text;
+  dc->text = colour & 0xFFFFFF;
+  return previous;
+}
+
+int SetBkMode(HDC handle, int mode) {
+  DeviceContext* dc = ContextOf(handle);
+  if (dc == NULL || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+  int previous = dc->backgroundMode;
+  dc->backgroundMode = mode;
+  return previous;
+}
+
+HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
+  DeviceContext* dc = ContextOf(handle);
+  Font* font = FontOf(object);
+  if (dc == NULL || object == NULL) return NULL;
+  if (font == NULL) return NULL;  // only fonts are selected into surface contexts
+  Font* previous = dc->font ? dc->font : DefaultFont();
+  if (previous == NULL) return NULL;
+  dc->font = font->stock ? NULL : font;
+  return previous->handle;
+}

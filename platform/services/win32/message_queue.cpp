@@ -1,0 +1,247 @@
+// The thread's message queue. Messages come out in the platform's order: posted messages,
+// then the quit message, then input (the host's events, pumped at each peek), then timers.
+// Only the peek takes the host's events, so input changes only between messages.
+#include <string.h>
+
+#include <iterator>
+#include <list>
+
+#include "host/host_events.h"
+#include "host/host_screen.h"
+#include "win32/clocks.h"
+#include "win32/code_page.h"
+#include "win32/key_codes.h"
+#include "win32/keys.h"
+#include "win32/message_queue.h"
+#include "seam_points.h"
+#include "win32/window.h"
+#include "win32/no_throw.h"
+#include "win32/win32_state.h"
+#include "win32/window_table.h"
+
+namespace {
+
+MessageQueue& Queue() { return Win32().queue; }
+
+QueuedMessage Make(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  QueuedMessage q;
+  memset(&q, 0, sizeof q);
+  q.msg = MSG{window, message, wParam, lParam, GetTickCount(), Queue().cursor};
+  return q;
+}
+
+void QueueInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Queue().input.push_back(Make(window, message, wParam, lParam));
+}
+
+// A key message's lParam: repeat count, scan code, extended key, Alt, previous state, release.
+LPARAM KeyParam(const HostEvent& in, bool up) {
+  DWORD p = 1 | ((DWORD)in.key & 0xFF) << 16;
+  if (in.key & HOST_KEY_EXTENDED) p |= 1u << 24;
+  if (in.alt) p |= 1u << 29;
+  if (up || in.repeat) p |= 1u << 30;
+  if (up) p |= 1u << 31;
+  return (LPARAM)(LONG)p;
+}
+
+// Keys that type a control character of their own (the host reports no text for them).
+char ControlCharacterOf(int virtualKey) {
+  switch (virtualKey) {
+    case VK_RETURN: return '\r';
+    case VK_BACK: return '\b';
+    case VK_TAB: return '\t';
+    case VK_ESCAPE: return 0x1B;
+    default: return 0;
+  }
+}
+
+// Text belongs to the key press just before it; text that follows no press (composed
+// characters, keys without a code of ours) arrives as plain character messages.
+void QueueText(HWND window, const char* utf8) {
+  QueuedMessage* press = NULL;
+  std::list<QueuedMessage>& input = Queue().input;
+  if (!input.empty()) {
+    QueuedMessage& last = input.back();
+    if (last.msg.hwnd == window && (last.msg.message == WM_KEYDOWN || last.msg.message == WM_SYSKEYDOWN))
+      press = &last;
+  }
+  if (press && press->typedCount == 1 && press->typed[0] == ControlCharacterOf((int)press->msg.wParam))
+    press->typedCount = 0;
+  for (const char* c = utf8; *c;) {
+    int length = 1;
+    unsigned char lead = (unsigned char)*c;
+    if (lead >= 0xF0) length = 4;
+    else if (lead >= 0xE0) length = 3;
+    else if (lead >= 0xC0) length = 2;
+    int byte = Utf8CharToCp1251(c);
+    for (int i = 0; i < length && *c; i++) c++;
+    if (byte < 0) continue;  // no such character in the code page
+    if (press && press->typedCount < (int)sizeof press->typed)
+      press->typed[press->typedCount++] = (char)byte;
+    else if (!press)
+      QueueInput(window, WM_CHAR, (WPARAM)(BYTE)byte, 1);
+  }
+}
+
+void QueueButton(HWND window, const HostEvent& in, bool down) {
+  UINT base;  // the button's down message; up is one more, double-click two more
+  WPARAM flag;
+  if (in.button == HOST_BUTTON_LEFT) {
+    base = WM_LBUTTONDOWN;
+    flag = MK_LBUTTON;
+  } else if (in.button == HOST_BUTTON_RIGHT) {
+    base = WM_RBUTTONDOWN;
+    flag = MK_RBUTTON;
+  } else {
+    return;  // the middle button and others have no messages here
+  }
+  MessageQueue& queue = Queue();
+  queue.cursor = POINT{in.x, in.y};
+  LPARAM where = MAKELONG(in.x, in.y);
+  if (!down) {
+    queue.buttonsHeld &= ~flag;
+    QueueInput(window, base + 1, queue.buttonsHeld, where);
+    return;
+  }
+  queue.buttonsHeld |= flag;
+  // Every second press in a row is a double-click, for classes that ask for them.
+  bool doubleClick = in.clicks >= 2 && in.clicks % 2 == 0 && (WindowClassStyleOf(window) & CS_DBLCLKS);
+  QueueInput(window, doubleClick ? base + 2 : base, queue.buttonsHeld, where);
+}
+
+void QueueInputOf(const HostEvent& in) {
+  HWND window = HandleOfHostWindow(in.window);
+  if (window == NULL && in.kind != HOST_EVENT_QUIT) return;  // not a window of ours (any more)
+  MessageQueue& queue = Queue();
+  switch (in.kind) {
+    case HOST_EVENT_KEY_DOWN:
+    case HOST_EVENT_KEY_UP: {
+      int virtualKey = VirtualKeyOfHostKey(in.key);
+      if (virtualKey == 0) return;
+      bool up = in.kind == HOST_EVENT_KEY_UP;
+      // Alt+Enter switches between the full screen and a window; the program sees none of it.
+      if (virtualKey == VK_RETURN && in.alt) {
+        if (!up && !in.repeat) HostSetFullScreen(in.window, !HostIsFullScreen(in.window));
+        return;
+      }
+      // With Alt held (or for Alt itself) keys are system keys, which the default procedure
+      // acts on (Alt+F4 closes the window).
+      bool system = in.alt || virtualKey == VK_MENU;
+      UINT message = system ? (up ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (up ? WM_KEYUP : WM_KEYDOWN);
+      QueueInput(window, message, (WPARAM)virtualKey, KeyParam(in, up));
+      if (!up)
+        if (char c = ControlCharacterOf(virtualKey)) {
+          queue.input.back().typed[0] = c;
+          queue.input.back().typedCount = 1;
+        }
+      break;
+    }
+    case HOST_EVENT_TEXT: QueueText(window, in.text); break;
+    case HOST_EVENT_MOUSE_MOVE:
+      queue.cursor = POINT{in.x, in.y};
+      // Moves in a row make one message for the latest position, as on the platform, so a
+      // fast mouse never builds a backlog while messages are taken one per frame.
+      if (!queue.input.empty() && queue.input.back().msg.message == WM_MOUSEMOVE && queue.input.back().msg.hwnd == window)
+        queue.input.pop_back();
+      QueueInput(window, WM_MOUSEMOVE, queue.buttonsHeld, MAKELONG(in.x, in.y));
+      break;
+    case HOST_EVENT_BUTTON_DOWN: QueueButton(window, in, true); break;
+    case HOST_EVENT_BUTTON_UP: QueueButton(window, in, false); break;
+    case HOST_EVENT_MINIMISED: QueueInput(window, WM_ACTIVATE, MAKELONG(WA_INACTIVE, 1), 0); break;
+    case HOST_EVENT_RESTORED: QueueInput(window, WM_ACTIVATE, MAKELONG(WA_ACTIVE, 0), 0); break;
+    case HOST_EVENT_CLOSE: QueueInput(window, WM_CLOSE, 0, 0); break;
+    case HOST_EVENT_QUIT: {
+      // Asked to end from outside (a signal): every window is asked to close.
+      HWND windows[8];
+      int n = LiveWindows(windows, 8);
+      for (int i = 0; i < n; i++) QueueInput(windows[i], WM_CLOSE, 0, 0);
+      break;
+    }
+  }
+}
+
+void PumpInput() {
+  HostPumpEvents();
+  HostEvent in;
+  // An event there is no memory to queue is dropped.
+  while (HostTakeEvent(&in))
+    NoThrow(false, [&] {
+      QueueInputOf(in);
+      return true;
+    });
+}
+
+bool Admits(UINT filterMin, UINT filterMax, UINT message) {
+  return (filterMin == 0 && filterMax == 0) || (message >= filterMin && message <= filterMax);
+}
+
+bool Matches(const MSG& m, HWND window, UINT filterMin, UINT filterMax) {
+  if (window != NULL && m.hwnd != window) return false;
+  return Admits(filterMin, filterMax, m.message);
+}
+
+bool TakeFrom(std::list<QueuedMessage>& queue, MSG* out, HWND window, UINT filterMin, UINT filterMax, bool remove) {
+  for (auto it = queue.begin(); it != queue.end(); ++it) {
+    if (!Matches(it->msg, window, filterMin, filterMax)) continue;
+    *out = it->msg;
+    if (remove) {
+      Queue().lastTaken = *it;
+      queue.erase(it);
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT removeMessage) {
+  if (message == NULL) return FALSE;
+  SeamPeekBegins();
+  bool remove = (removeMessage & PM_REMOVE) != 0;
+  PumpInput();
+  MessageQueue& queue = Queue();
+  if (TakeFrom(queue.posted, message, window, filterMin, filterMax, remove)) return TRUE;
+  if (queue.quitPosted && window == NULL && Admits(filterMin, filterMax, WM_QUIT)) {
+    *message = MSG{NULL, WM_QUIT, (WPARAM)queue.quitCode, 0, GetTickCount(), queue.cursor};
+    if (remove) queue.quitPosted = false;
+    return TRUE;
+  }
+  if (TakeFrom(queue.input, message, window, filterMin, filterMax, remove)) return TRUE;
+  if (Admits(filterMin, filterMax, WM_TIMER))
+    if (TakeDueTimer(window, message, remove)) return TRUE;
+  return FALSE;
+}
+
+BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (window != NULL && !IsWindow(window)) return FALSE;
+  return NoThrow<BOOL>(FALSE, [&] {
+    Queue().posted.push_back(Make(window, message, wParam, lParam));
+    return TRUE;
+  });
+}
+
+void PostQuitMessage(int exitCode) {
+  MessageQueue& queue = Queue();
+  queue.quitPosted = true;
+  queue.quitCode = exitCode;
+}
+
+void ForgetWindowMessages(HWND window) {
+  for (std::list<QueuedMessage>* queue : {&Queue().posted, &Queue().input})
+    for (auto it = queue->begin(); it != queue->end();)
+      it = it->msg.hwnd == window ? queue->erase(it) : std::next(it);
+  KillTimersOf(window);
+}
+
+int TakeTypedCharacters(const MSG* keyMessage, char* characters, int max) {
+  QueuedMessage& taken = Queue().lastTaken;
+  const MSG& last = taken.msg;
+  if (keyMessage->hwnd != last.hwnd || keyMessage->message != last.message || keyMessage->wParam != last.wParam ||
+      keyMessage->lParam != last.lParam || keyMessage->time != last.time)
+    return 0;
+  int n = taken.typedCount < max ? taken.typedCount : max;
+  memcpy(characters, taken.typed, (size_t)n);
+  taken.typedCount = 0;
+  return n;
+}
