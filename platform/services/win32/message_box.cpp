@@ -1,11 +1,11 @@
-// The message box: cp1251 text shown as UTF-8 in a modal box, or written to standard error
-// where no box can be shown.
+// The message box: the layer's own box window (message_box_window.cpp), or the text as UTF-8
+// on standard error where no window can be made.
 #include <stdio.h>
 
-#include "host/host_message_box.h"
 #include "seam_points.h"
 #include "win32/code_page.h"
 #include "win32/message_box.h"
+#include "win32/message_box_window.h"
 #include "win32/no_throw.h"
 #include "win32/window.h"
 #include "win32/window_table.h"
@@ -17,10 +17,8 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   if (caption == NULL) caption = "";
   if (SeamMessageBox(owner, text, caption, type, IsWindowVisible(owner) != 0)) return IDOK;
   return NoThrow(0, [&] {
-    std::string utf8Text = Cp1251ToUtf8(text);
-    std::string utf8Caption = Cp1251ToUtf8(caption);
-    if (!HostShowMessageBox(HostWindowOfHandle(owner), utf8Text.c_str(), utf8Caption.c_str()))
-      fprintf(stderr, "%s: %s\n", utf8Caption.c_str(), utf8Text.c_str());
+    if (!ShowMessageBoxWindow(owner, text, caption))
+      fprintf(stderr, "%s: %s\n", Cp1251ToUtf8(caption).c_str(), Cp1251ToUtf8(text).c_str());
     return IDOK;
   });
 }

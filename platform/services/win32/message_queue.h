@@ -5,6 +5,8 @@
 
 // Drops the queued messages and the timers of a window that is being destroyed.
 void ForgetWindowMessages(HWND window);
+// Asked to end from outside (a signal): every window gets a close request.
+void AskEveryWindowToClose();
 
 // The characters that the key message last taken from the queue typed (cp1251 bytes), once:
 // a second call for the same message gives none. Returns how many were stored, at most max.
