@@ -10,7 +10,7 @@
 #include "gdi/device_context.h"
 #include "test_window.h"
 #include "testing/seam.h"
-#include "win32/message_box_window.h"
+#include "win32/service_parts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "test_window.h"
 #include "testing/seam.h"
 #include "win32/entry.h"
-#include "win32/icon.h"
+#include "win32/host_translation.h"
 
 namespace {
 
