@@ -20,6 +20,7 @@ void TestResetSeam() {
   ResetDsoundSeam();
   ResetDinputSeam();
   ResetPixelSeam();
+  ResetAllocationSeam();
 }
 
 void TestEndPlatform() {
