@@ -237,11 +237,11 @@ BOOL CloseHandle(HANDLE handle) {
     return FALSE;
   }
   // The descriptor is gone even when close reports an error (a write that failed late).
-  int fd = object->fd;
+  bool closed = object->fd < 0 || close(object->fd) == 0 || errno == EINTR;
+  DWORD error = closed ? ERROR_SUCCESS : ErrorFromErrno(errno);
   object->fd = -1;
   Kernel().handles.Remove(handle);
-  bool closed = close(fd) == 0 || errno == EINTR;
-  if (!closed) SetLastError(ErrorFromErrno(errno));
+  if (!closed) SetLastError(error);
   return closed;
 }
 
