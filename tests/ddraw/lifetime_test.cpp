@@ -5,7 +5,7 @@
 
 #include "layer_helpers.h"
 #include "platform.h"
-#include "platform_stop.h"
+#include "platform_entry.h"
 #include "testing/seam.h"
 
 namespace {

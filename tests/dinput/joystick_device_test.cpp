@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform.h"
-#include "platform_stop.h"
+#include "platform_entry.h"
 #include "testing/seam.h"
 
 namespace {

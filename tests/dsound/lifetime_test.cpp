@@ -3,7 +3,7 @@
 // fail.
 #include <gtest/gtest.h>
 
-#include "platform_stop.h"
+#include "platform_entry.h"
 #include "sound_fixture.h"
 
 namespace {

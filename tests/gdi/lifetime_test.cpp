@@ -7,7 +7,7 @@
 
 #include "canvas.h"
 #include "gdi/fonts.h"
-#include "platform_stop.h"
+#include "platform_entry.h"
 #include "testing/seam.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform_stop.h"
+#include "platform_entry.h"
 #include "test_window.h"
 #include "testing/seam.h"
 #include "win32/service_parts.h"
