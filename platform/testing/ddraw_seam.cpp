@@ -2,7 +2,7 @@
 
 #include "ddraw/display.h"
 #include "host/host_testing.h"
-#include "win32/window_table.h"
+#include "win32/host_translation.h"
 
 void TestLoseSurface(IDirectDrawSurface7* surface) {
   if (DdrawSurface* s = FindSurface(surface)) s->lost = true;

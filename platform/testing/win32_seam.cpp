@@ -6,8 +6,7 @@
 #include "host/host_testing.h"
 #include "seam_points.h"
 #include "testing/seam_reset.h"
-#include "win32/key_codes.h"
-#include "win32/window_table.h"
+#include "win32/host_translation.h"
 
 namespace {
 

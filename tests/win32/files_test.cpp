@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform.h"
-#include "win32/standard_descriptors.h"
+#include "win32/win32_state.h"
 
 namespace {
 

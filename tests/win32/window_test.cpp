@@ -6,7 +6,7 @@
 
 #include "test_window.h"
 #include "testing/seam.h"
-#include "win32/icon.h"
+#include "win32/host_translation.h"
 
 namespace {
 

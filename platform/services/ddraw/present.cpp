@@ -7,10 +7,10 @@
 
 #include "ddraw/display.h"
 #include "gdi/palette_bytes.h"
-#include "pixels/pixel_rows.h"
 #include "host/host_screen.h"
+#include "pixels/pixel_rows.h"
+#include "win32/host_translation.h"
 #include "win32/no_throw.h"
-#include "win32/window_table.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "dsound/dsound_state.h"
 #include "host/host_audio.h"
 #include "seam_points.h"
-#include "win32/clocks.h"
+#include "win32/kernel.h"
 
 namespace {
 

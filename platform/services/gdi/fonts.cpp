@@ -21,7 +21,7 @@
 
 #include "gdi/font_cache.h"
 #include "gdi/gdi_state.h"
-#include "win32/code_page.h"
+#include "win32/host_translation.h"
 #include "win32/no_throw.h"
 
 SizedFace::~SizedFace() {

@@ -3,7 +3,7 @@
 #include <time.h>
 
 #include "seam_points.h"
-#include "win32/clocks.h"
+#include "win32/kernel.h"
 
 namespace {
 

@@ -12,9 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "win32/files.h"
+#include "win32/kernel.h"
 #include "win32/no_throw.h"
-#include "win32/standard_descriptors.h"
 #include "win32/win32_state.h"
 
 namespace {
@@ -72,6 +71,17 @@ std::string PosixPath(LPCSTR fileName) {
   return path;
 }
 
+// The same into *path; false, with the error set, when there is no memory for it.
+bool PosixPathOf(LPCSTR fileName, std::string* path) {
+  if (NoThrow(false, [&] {
+        *path = PosixPath(fileName);
+        return true;
+      }))
+    return true;
+  SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  return false;
+}
+
 // Before anything else of the program runs: descriptors 0 to 2 are open, so that no file or
 // connection opened later takes their place and receives what a library writes to standard
 // error; and writing past the file-size limit fails the write instead of ending the process.
@@ -114,13 +124,7 @@ HANDLE CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD, LPSECURITY_ATTRI
     default: SetLastError(ERROR_INVALID_PARAMETER); return INVALID_HANDLE_VALUE;
   }
   std::string path;
-  if (!NoThrow(false, [&] {
-        path = PosixPath(fileName);
-        return true;
-      })) {
-    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-    return INVALID_HANDLE_VALUE;
-  }
+  if (!PosixPathOf(fileName, &path)) return INVALID_HANDLE_VALUE;
   bool existed = access(path.c_str(), F_OK) == 0;
   // Without O_NONBLOCK opening a named pipe waits for its other end, for ever.
   int fd = open(path.c_str(), flags | O_NONBLOCK, 0644);
@@ -246,7 +250,8 @@ BOOL MoveFileExA(LPCSTR existingFileName, LPCSTR newFileName, DWORD flags) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  std::string from = PosixPath(existingFileName), to = PosixPath(newFileName);
+  std::string from, to;
+  if (!PosixPathOf(existingFileName, &from) || !PosixPathOf(newFileName, &to)) return FALSE;
   bool replace = flags & MOVEFILE_REPLACE_EXISTING;
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), replace ? 0 : RENAME_NOREPLACE) != 0) {
     int error = errno;
@@ -265,7 +270,8 @@ BOOL DeleteFileA(LPCSTR fileName) {
     SetLastError(ERROR_PATH_NOT_FOUND);
     return FALSE;
   }
-  std::string path = PosixPath(fileName);
+  std::string path;
+  if (!PosixPathOf(fileName, &path)) return FALSE;
   struct stat info;
   // A directory is not a file; a link is removed, never what it points to.
   if (lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {

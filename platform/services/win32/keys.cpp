@@ -1,7 +1,7 @@
 // The held-now test of a key, and which host key is which virtual key.
 #include "host/host_events.h"
-#include "win32/key_codes.h"
 #include "seam_points.h"
+#include "win32/host_translation.h"
 #include "win32/keys.h"
 
 namespace {

@@ -4,11 +4,10 @@
 
 #include "host/host_message_box.h"
 #include "seam_points.h"
-#include "win32/code_page.h"
-#include "win32/message_box.h"
+#include "win32/host_translation.h"
 #include "win32/no_throw.h"
+#include "win32/service_parts.h"
 #include "win32/window.h"
-#include "win32/window_table.h"
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   LONG failure;

@@ -8,16 +8,14 @@
 
 #include "host/host_events.h"
 #include "host/host_screen.h"
-#include "win32/clocks.h"
-#include "win32/code_page.h"
-#include "win32/key_codes.h"
-#include "win32/keys.h"
-#include "win32/message_queue.h"
 #include "seam_points.h"
-#include "win32/window.h"
+#include "win32/host_translation.h"
+#include "win32/kernel.h"
+#include "win32/keys.h"
 #include "win32/no_throw.h"
+#include "win32/service_parts.h"
 #include "win32/win32_state.h"
-#include "win32/window_table.h"
+#include "win32/window.h"
 
 namespace {
 

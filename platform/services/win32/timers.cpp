@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "seam_points.h"
-#include "win32/clocks.h"
-#include "win32/message_queue.h"
+#include "win32/kernel.h"
 #include "win32/no_throw.h"
+#include "win32/service_parts.h"
 #include "win32/win32_state.h"
 #include "win32/window.h"
 

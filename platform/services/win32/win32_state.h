@@ -94,3 +94,7 @@ Win32State& Win32();
 // Destroys every window (no messages are sent: the program is ending), closes every file and
 // unmaps every view.
 void Win32Stop();
+
+// The file services' own start of the process, before anything else of it runs: descriptors
+// 0, 1 and 2 are opened on /dev/null where they are closed. Tests call it themselves.
+void OpenStandardDescriptors();

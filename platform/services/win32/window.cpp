@@ -5,15 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "seam_points.h"
 #include "host/host_window.h"
-#include "win32/files.h"
-#include "win32/icon.h"
-#include "win32/message_queue.h"
+#include "seam_points.h"
+#include "win32/host_translation.h"
+#include "win32/kernel.h"
 #include "win32/messages.h"
 #include "win32/no_throw.h"
+#include "win32/service_parts.h"
 #include "win32/win32_state.h"
-#include "win32/window_table.h"
 
 #define ERROR_INVALID_WINDOW_HANDLE 1400
 #define ERROR_CLASS_ALREADY_EXISTS 1410

@@ -1,7 +1,12 @@
-// Kernel file services: files, mapped views, the process id and the thread's last error.
+// Kernel services: files, mapped views, the process id, the thread's last error and the
+// millisecond clocks.
 #pragma once
 
 #include "win32/types.h"
+
+// Millisecond clocks: unsigned 32-bit, wrapping, monotonic.
+DWORD GetTickCount(void);
+DWORD timeGetTime(void);
 
 #define GENERIC_READ 0x80000000L
 #define GENERIC_WRITE 0x40000000L
