@@ -29,10 +29,11 @@ struct Win32Seam {
 Win32Seam Win32;
 
 // The host key a test's key press stands for: the lowest code of that virtual key (the left
-// one of Shift, Ctrl and Alt), or 0.
+// one of Shift, Ctrl and Alt), or 0. Test presses have NumLock on, so the keypad's keys are its
+// digits and the arrows are the arrow keys.
 int HostKeyOfVirtualKey(int virtualKey) {
   for (int key = 1; key < 2 * HOST_KEY_EXTENDED; key++)
-    if (VirtualKeyOfHostKey(key) == virtualKey) return key;
+    if (VirtualKeyOfHostKey(key, true) == virtualKey) return key;
   return 0;
 }
 
@@ -92,7 +93,11 @@ const std::vector<int>& TestKeyQueries() { return Win32.asked; }
 int TestKeyQueryCount(int virtualKey) { return (int)std::count(Win32.asked.begin(), Win32.asked.end(), virtualKey); }
 
 void TestInjectKey(HWND window, int virtualKey, bool down, bool repeat, bool alt) {
-  HostInjectKey(HostWindowOfHandle(window), HostKeyOfVirtualKey(virtualKey), down, repeat, alt);
+  HostInjectKey(HostWindowOfHandle(window), HostKeyOfVirtualKey(virtualKey), down, repeat, alt, true);
+}
+
+void TestInjectKeypadKey(HWND window, int hostKey, bool down, bool numLock) {
+  HostInjectKey(HostWindowOfHandle(window), hostKey, down, false, false, numLock);
 }
 
 void TestInjectText(HWND window, const char* utf8) { HostInjectText(HostWindowOfHandle(window), utf8); }
@@ -111,6 +116,7 @@ void TestInjectButton(HWND window, int button, bool down, int clicks) {
 void TestInjectMinimise(HWND window) { HostInjectWindowChange(HostWindowOfHandle(window), HOST_CHANGE_MINIMISE); }
 void TestInjectRestore(HWND window) { HostInjectWindowChange(HostWindowOfHandle(window), HOST_CHANGE_RESTORE); }
 void TestInjectClose(HWND window) { HostInjectWindowChange(HostWindowOfHandle(window), HOST_CHANGE_CLOSE); }
+void TestInjectDestroy(HWND window) { HostInjectWindowChange(HostWindowOfHandle(window), HOST_CHANGE_DESTROY); }
 void TestInjectQuit() { HostInjectQuit(); }
 
 void TestOnPeekMessage(void (*callback)(int peekNumber)) { Win32.peekCallback = callback; }

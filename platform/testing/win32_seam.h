@@ -36,6 +36,8 @@ int TestKeyQueryCount(int virtualKey);
 // Events put into the host's queue as the user would make them; the next PeekMessageA turns
 // them into messages for the window. Mouse positions are in window coordinates.
 void TestInjectKey(HWND window, int virtualKey, bool down, bool repeat = false, bool alt = false);
+// A keypad key by its scan code (0x47 to 0x53), with NumLock on or off.
+void TestInjectKeypadKey(HWND window, int scanCode, bool down, bool numLock);
 void TestInjectText(HWND window, const char* utf8);  // typed characters, as the host reports them
 void TestInjectMouseMove(HWND window, int x, int y);
 // button: VK_LBUTTON or VK_RBUTTON; clicks: 1 a press, 2 the second press of a double-click.
@@ -43,6 +45,7 @@ void TestInjectButton(HWND window, int button, bool down, int clicks = 1);
 void TestInjectMinimise(HWND window);
 void TestInjectRestore(HWND window);
 void TestInjectClose(HWND window);  // the window manager's close
+void TestInjectDestroy(HWND window);  // destroyed by another program
 void TestInjectQuit();              // the program asked to end from outside (a signal)
 
 // Called with the call's number (from 1) as each PeekMessageA begins, before it takes

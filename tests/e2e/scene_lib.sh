@@ -27,6 +27,32 @@ scene_screenshot() {
   e2e_press_until "$E2E_DEADLINE" F12 test -f "$workdir/screen.bmp" || { echo "FAIL: F12 wrote no screen.bmp"; exit 1; }
 }
 
+# The x of the ship on its row (504) in a new screenshot, when it is found there once.
+scene_ship_x() {
+  local found
+  scene_screenshot
+  found=$($pixels ship-x "$workdir/screen.bmp" "$source_dir/data" 504) || { echo "$found" >&2; exit 1; }
+  set -- $found
+  [ $# -eq 1 ] && echo "$1"
+}
+
+# Holds the key (kept held while F12 takes each screenshot) until a screenshot shows the ship
+# left of x; sets ship_x to where it is then. False after the deadline.
+scene_hold_until_ship_left_of() {
+  local key=$1 x=$2 moved
+  ship_left() {
+    ship_x=$(scene_ship_x)
+    [ -n "$ship_x" ] && [ "$ship_x" -lt "$x" ]
+  }
+  ship_x=
+  xdotool keydown "$key"
+  sleep 0.1
+  e2e_wait_for "$E2E_DEADLINE" ship_left
+  moved=$?
+  xdotool keyup "$key"
+  return $moved
+}
+
 # After F12 is released, frames that began before the release was seen may still write; waits
 # until none does: "screen.bmp" is removed until it stays away for two seconds.
 scene_wait_writes_end() {

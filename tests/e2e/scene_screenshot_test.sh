@@ -11,20 +11,8 @@ scene_start data
 $pixels header "$workdir/screen.bmp" || exit 1
 $pixels scene "$workdir/screen.bmp" "$source_dir/data" || exit 1
 
-# Left held (and kept held while F12 takes each screenshot) until a screenshot shows the ship
-# moved: it is found once on its row, left of where it started.
-ship_moved() {
-  scene_screenshot
-  found=$($pixels ship-x "$workdir/screen.bmp" "$source_dir/data" 504) || { echo "$found"; exit 1; }
-  set -- $found
-  [ $# -eq 1 ] && [ "$1" -lt 364 ]
-}
-found=
-xdotool keydown Left
-sleep 0.1
-e2e_wait_for "$E2E_DEADLINE" ship_moved
-moved=$?
-xdotool keyup Left
-[ $moved = 0 ] || { echo "FAIL: with Left held the ship is at x = '$found' on row 504, not once left of 364"; exit 1; }
-echo "ship moved from 364 to $found"
+# Left held until a screenshot shows the ship moved: found once on its row, left of its start.
+scene_hold_until_ship_left_of Left 364 \
+  || { echo "FAIL: with Left held the ship is at x = '$ship_x' on row 504, not once left of 364"; exit 1; }
+echo "ship moved from 364 to $ship_x"
 scene_expect_clean_exit

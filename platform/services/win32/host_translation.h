@@ -13,7 +13,9 @@ HostWindow HostWindowOfHandle(HWND window);
 HWND HandleOfHostWindow(HostWindow host);
 
 // The virtual key of a host key code (a key's scan code and keypad); 0 for a key without one.
-int VirtualKeyOfHostKey(int hostKey);
+// The keypad's digit keys depend on NumLock, as on the platform: digits and the decimal point
+// while it is on, the keys marked on them (arrows, Home, Insert, ..., 5 as VK_CLEAR) while off.
+int VirtualKeyOfHostKey(int hostKey, bool numLock);
 
 #define PROGRAM_ICON_ID 101
 // The picture of an icon as 0xAARRGGBB pixels, or NULL for a handle that is not an icon.

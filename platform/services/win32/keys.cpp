@@ -81,13 +81,33 @@ const KeyRow Keys[] = {
     {HOST_KEY_EXTENDED | 0x51, VK_NEXT},
     {HOST_KEY_EXTENDED | 0x52, VK_INSERT},
     {HOST_KEY_EXTENDED | 0x53, VK_DELETE},
+    {0x45, VK_NUMLOCK},
+    {HOST_KEY_EXTENDED | 0x35, VK_DIVIDE},
+    {0x37, VK_MULTIPLY},
+    {0x4A, VK_SUBTRACT},
+    {0x4E, VK_ADD},
+    {HOST_KEY_EXTENDED | 0x1C, VK_RETURN},
+};
+
+struct KeypadRow {
+  int hostKey;
+  int numLockOn, numLockOff;
+};
+
+const KeypadRow Keypad[] = {
+    {0x47, VK_NUMPAD7, VK_HOME},  {0x48, VK_NUMPAD8, VK_UP},    {0x49, VK_NUMPAD9, VK_PRIOR},
+    {0x4B, VK_NUMPAD4, VK_LEFT},  {0x4C, VK_NUMPAD5, VK_CLEAR}, {0x4D, VK_NUMPAD6, VK_RIGHT},
+    {0x4F, VK_NUMPAD1, VK_END},   {0x50, VK_NUMPAD2, VK_DOWN},  {0x51, VK_NUMPAD3, VK_NEXT},
+    {0x52, VK_NUMPAD0, VK_INSERT}, {0x53, VK_DECIMAL, VK_DELETE},
 };
 
 }  // namespace
 
-int VirtualKeyOfHostKey(int hostKey) {
+int VirtualKeyOfHostKey(int hostKey, bool numLock) {
   for (const KeyRow& k : Keys)
     if (k.hostKey == hostKey) return k.virtualKey;
+  for (const KeypadRow& k : Keypad)
+    if (k.hostKey == hostKey) return numLock ? k.numLockOn : k.numLockOff;
   return 0;
 }
 
@@ -96,9 +116,13 @@ namespace {
 bool HeldOnHost(int virtualKey) {
   if (virtualKey == VK_LBUTTON) return HostButtonHeld(HOST_BUTTON_LEFT);
   if (virtualKey == VK_RBUTTON) return HostButtonHeld(HOST_BUTTON_RIGHT);
-  // A virtual key may stand for two keys (left and right Shift, Ctrl, Alt).
+  // A virtual key may stand for two keys (left and right Shift, Ctrl, Alt; an arrow and the
+  // keypad's key for it while NumLock is off).
   for (const KeyRow& k : Keys)
     if (k.virtualKey == virtualKey && HostKeyHeld(k.hostKey)) return true;
+  bool numLock = HostNumLockOn();
+  for (const KeypadRow& k : Keypad)
+    if ((numLock ? k.numLockOn : k.numLockOff) == virtualKey && HostKeyHeld(k.hostKey)) return true;
   return false;
 }
 

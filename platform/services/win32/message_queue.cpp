@@ -114,7 +114,7 @@ void QueueInputOf(const HostEvent& in) {
   switch (in.kind) {
     case HOST_EVENT_KEY_DOWN:
     case HOST_EVENT_KEY_UP: {
-      int virtualKey = VirtualKeyOfHostKey(in.key);
+      int virtualKey = VirtualKeyOfHostKey(in.key, in.numLock);
       if (virtualKey == 0) return;
       bool up = in.kind == HOST_EVENT_KEY_UP;
       // Alt+Enter switches between the full screen and a window; the program sees none of it.
@@ -148,6 +148,8 @@ void QueueInputOf(const HostEvent& in) {
     case HOST_EVENT_MINIMISED: QueueInput(window, WM_ACTIVATE, MAKELONG(WA_INACTIVE, 1), 0); break;
     case HOST_EVENT_RESTORED: QueueInput(window, WM_ACTIVATE, MAKELONG(WA_ACTIVE, 0), 0); break;
     case HOST_EVENT_CLOSE: QueueInput(window, WM_CLOSE, 0, 0); break;
+    // Another program destroyed the window: it is destroyed here too, with all that goes with it.
+    case HOST_EVENT_DESTROYED: DestroyWindow(window); break;
     case HOST_EVENT_QUIT: {
       // Asked to end from outside (a signal): every window is asked to close.
       HWND windows[8];

@@ -87,6 +87,7 @@ struct Win32State {
   WindowTimers timers;
   KernelObjects kernel;
   int cursorCount = 0;  // the cursor shows while the count is 0 or more
+  std::string displayFailure;  // why the last window could not be made, one line; "" once one was
 };
 
 // The state, started at the first call that needs it.

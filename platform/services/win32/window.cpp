@@ -13,6 +13,7 @@
 #include "win32/no_throw.h"
 #include "win32/service_parts.h"
 #include "win32/win32_state.h"
+#include "win32/entry.h"
 
 #define ERROR_INVALID_WINDOW_HANDLE 1400
 #define ERROR_CLASS_ALREADY_EXISTS 1410
@@ -107,7 +108,14 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   HWND handle = NoThrow<HWND>(NULL, [&]() -> HWND {
     auto made = std::make_unique<WindowRecord>();
     made->host = HostCreateWindow(windowName ? windowName : "", x, y, width, height);
-    if (made->host == 0) return NULL;  // destroyed with the record from here on
+    if (made->host == 0) {
+      win32.displayFailure = HostVideoError()[0] != '\0' ? HostVideoError() : "no window could be made";
+      for (char& ch : win32.displayFailure)
+        if (ch == '\n' || ch == '\r') ch = ' ';
+      return NULL;
+    }
+    win32.displayFailure.clear();
+    // The host window is destroyed with the record from here on.
     made->windowClass = c;
     made->instance = instance;
     made->style = style;
@@ -180,6 +188,8 @@ BOOL DestroyWindow(HWND window) {
 }
 
 BOOL IsWindow(HWND window) { return Find(window) != NULL; }
+
+const char* DisplayFailure() { return Win32().displayFailure.c_str(); }
 
 BOOL IsWindowVisible(HWND window) {
   WindowRecord* w = Find(window);
