@@ -51,7 +51,8 @@ struct Span {
 };
 
 Span SourceSpan(long long d, long long src, long long dst) {
-  if (dst >= src) {
+  if (dst == src) return {d, d};
+  if (dst > src) {
     long long s = (long long)(((__int128)(2 * d + 1) * src - 1) / (2 * dst));
     return {s, s};
   }
@@ -112,6 +113,14 @@ int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeigh
       }
       cache.row = -1;
       row = cache.combined;
+    }
+    if (srcWidth == destWidth) {  // one source pixel for each destination pixel
+      long long from = dxFirst, to = dxEnd;
+      if (xSrc + from < 0) from = -(long long)xSrc;
+      if (xSrc + to > width) to = width - xSrc;
+      for (long long dx = from; dx < to; dx++)
+        if (!direct || cache.set[xSrc + dx]) StorePixel(b, (int)(xDest + dx), (int)(yDest + dy), convert(row[xSrc + dx]));
+      continue;
     }
     for (long long dx = dxFirst; dx < dxEnd; dx++) {
       Span columns = SourceSpan(dx, srcWidth, destWidth);
