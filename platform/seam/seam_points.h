@@ -29,6 +29,10 @@ void SeamPeekBegins();
 // bound (milliseconds), or a test's.
 uint32_t SeamIdleWaitBound(uint32_t bound);
 
+// Called on each turn of a message box shown in a window (host window number), once it is drawn
+// and before the box takes the host's events.
+void SeamMessageBoxTurn(unsigned hostWindow, int turn);
+
 // The sound service's mix, for a test to drive: given when the service's output first opens,
 // NULL when the service stops.
 struct SeamMixer {

@@ -27,6 +27,8 @@ struct Win32Seam {
   int mouseX = 0, mouseY = 0;  // where the injected mouse is
   bool idleWaitSet = false;
   DWORD idleWait = 0;
+  void (*boxTurn)(int turn) = NULL;
+  unsigned box = 0;  // the host window of the message box shown now
 };
 Win32Seam Win32;
 
@@ -66,6 +68,11 @@ uint32_t SeamIdleWaitBound(uint32_t bound) { return Win32.idleWaitSet ? Win32.id
 void SeamPeekBegins() {
   Win32.peeks++;
   if (Win32.peekCallback) Win32.peekCallback(Win32.peeks);
+}
+
+void SeamMessageBoxTurn(unsigned hostWindow, int turn) {
+  Win32.box = hostWindow;
+  if (Win32.boxTurn) Win32.boxTurn(turn);
 }
 
 void ResetWin32Seam() { Win32 = Win32Seam(); }
@@ -130,3 +137,22 @@ void TestSetIdleWait(DWORD milliseconds) {
   Win32.idleWaitSet = true;
   Win32.idleWait = milliseconds;
 }
+
+void TestOnMessageBoxTurn(void (*callback)(int turn)) { Win32.boxTurn = callback; }
+
+bool TestMessageBoxPixel(int x, int y, BYTE* red, BYTE* green, BYTE* blue) {
+  return HostReadWindowPixel(Win32.box, x, y, red, green, blue);
+}
+
+bool TestMessageBoxSize(int* width, int* height) { return HostWindowPixelsSize(Win32.box, width, height); }
+
+void TestInjectMessageBoxKey(int virtualKey) {
+  HostInjectKey(Win32.box, HostKeyOfVirtualKey(virtualKey), true, false, false, true);
+}
+
+void TestInjectMessageBoxClick(int x, int y) {
+  HostInjectButton(Win32.box, HOST_BUTTON_LEFT, true, 1, x, y);
+  HostInjectButton(Win32.box, HOST_BUTTON_LEFT, false, 1, x, y);
+}
+
+void TestInjectMessageBoxClose() { HostInjectWindowChange(Win32.box, HOST_CHANGE_CLOSE); }

@@ -92,7 +92,7 @@ std::string FindFile(const std::string& family, int weight, bool italic) {
     if (match.pattern && FcPatternGetString(match.pattern, FC_FILE, 0, &path) == FcResultMatch && path)
       file = reinterpret_cast<const char*>(path);
   }
-  files[key] = file;
+  files.emplace(key, file);  // whole or not at all: a failed copy leaves no empty entry
   return file;
 }
 
