@@ -5,7 +5,9 @@
 // with the font. The kept glyphs stay within a byte budget.
 #include "gdi/fonts.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
@@ -64,7 +66,9 @@ FontCache::~FontCache() {
   for (Font* f : fonts) FreeFont(f);
   for (auto& entry : faces) FreeFace(entry.second);
   if (library) FT_Done_FreeType(library);
+#ifndef __EMSCRIPTEN__
   if (fontconfigUsed) FcFini();  // so that a leak checker sees only real leaks
+#endif
 }
 
 FT_Library Library() {
@@ -91,6 +95,15 @@ std::string FindFile(const std::string& family, int weight, bool italic) {
   auto known = Cache.files.find(key);
   if (known != Cache.files.end()) return known->second;
   std::string file;
+#ifdef __EMSCRIPTEN__
+  // The page has no font lookup: it preloads Liberation Sans, the face found natively for
+  // Arial, in its four styles (web/web.cmake).
+  static const char* const PageFaces[2][2] = {
+      {"/fonts/LiberationSans-Regular.ttf", "/fonts/LiberationSans-Italic.ttf"},
+      {"/fonts/LiberationSans-Bold.ttf", "/fonts/LiberationSans-BoldItalic.ttf"}};
+  (void)family;
+  file = PageFaces[weight >= FW_SEMIBOLD][italic];
+#else
   if (FcInit()) {
     Cache.fontconfigUsed = true;
     FcPattern* pattern = FcPatternCreate();
@@ -109,6 +122,7 @@ std::string FindFile(const std::string& family, int weight, bool italic) {
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
   }
+#endif
   Cache.files[key] = file;
   return file;
 }

@@ -1,0 +1,118 @@
+// Windows and the canvas: a window is a record here until it is shown, when it takes the
+// canvas. Once a screen is shown the canvas holds the screen's pixels, scaled by the page as
+// large as fits in the viewport with its aspect kept.
+#include <algorithm>
+
+#include "host/host_screen.h"
+#include "web/page_calls.h"
+#include "web/windows.h"
+
+namespace {
+
+struct WebVideo {
+  bool started = false;
+  const char* error = "";
+  HostWindow nextId = 1;
+  std::vector<WebWindow> windows;
+  HostWindow canvasOwner = 0;
+};
+WebVideo Video;
+
+}  // namespace
+
+WebWindow* WebWindowOf(HostWindow window) {
+  for (WebWindow& w : Video.windows)
+    if (window != 0 && w.id == window) return &w;
+  return NULL;
+}
+
+WebWindow* WebCanvasWindow() { return WebWindowOf(Video.canvasOwner); }
+
+void WebWindowPixelSize(const WebWindow& window, int* width, int* height) {
+  bool screen = window.screenWidth > 0 && window.screenHeight > 0;
+  *width = std::max(1, screen ? window.screenWidth : window.width);
+  *height = std::max(1, screen ? window.screenHeight : window.height);
+}
+
+void WebPlaceCanvas(const WebWindow& window) {
+  int width, height;
+  WebWindowPixelSize(window, &width, &height);
+  web_canvas_size(width, height);
+  if (window.screenWidth <= 0) {
+    web_canvas_place(window.x, window.y, width, height);
+    return;
+  }
+  int viewWidth = 0, viewHeight = 0;
+  web_viewport_size(&viewWidth, &viewHeight);
+  HostPlacement at = HostScreenPlacement(viewWidth, viewHeight, window.screenWidth, window.screenHeight);
+  web_canvas_place(at.x, at.y, at.width, at.height);
+}
+
+void WebViewportToWindow(const WebWindow& window, int x, int y, int* outX, int* outY) {
+  if (window.screenWidth <= 0 || window.screenHeight <= 0) {
+    *outX = x - window.x;
+    *outY = y - window.y;
+    return;
+  }
+  int viewWidth = 0, viewHeight = 0;
+  web_viewport_size(&viewWidth, &viewHeight);
+  HostPlacement at = HostScreenPlacement(viewWidth, viewHeight, window.screenWidth, window.screenHeight);
+  long long sx = at.width > 0 ? (long long)(x - at.x) * window.screenWidth / at.width : 0;
+  long long sy = at.height > 0 ? (long long)(y - at.y) * window.screenHeight / at.height : 0;
+  *outX = (int)std::clamp(sx, 0LL, (long long)window.screenWidth - 1);
+  *outY = (int)std::clamp(sy, 0LL, (long long)window.screenHeight - 1);
+}
+
+const char* HostVideoError() { return Video.error; }
+
+HostWindow HostCreateWindow(const char* title, int x, int y, int width, int height) {
+  // The page's side starts with the first window and stays for the run.
+  if (!Video.started && !web_video_start()) {
+    Video.error = "the page has no canvas for the window";
+    return 0;
+  }
+  Video.started = true;
+  WebWindow w;
+  w.id = Video.nextId++;
+  w.title = title ? title : "";
+  w.x = x;
+  w.y = y;
+  w.width = width;
+  w.height = height;
+  Video.windows.push_back(w);
+  Video.error = "";
+  return w.id;
+}
+
+void HostDestroyWindow(HostWindow window) {
+  auto it = std::find_if(Video.windows.begin(), Video.windows.end(), [&](const WebWindow& w) { return w.id == window; });
+  if (it == Video.windows.end()) return;
+  Video.windows.erase(it);
+  if (Video.canvasOwner == window) {
+    Video.canvasOwner = 0;
+    web_canvas_show(0);
+  }
+}
+
+void HostShowWindow(HostWindow window, bool show) {
+  WebWindow* w = WebWindowOf(window);
+  if (w == NULL) return;
+  if (show) {
+    Video.canvasOwner = window;
+    web_canvas_title(w->title.c_str());
+    WebPlaceCanvas(*w);
+    web_canvas_show(1);
+  } else if (Video.canvasOwner == window) {
+    Video.canvasOwner = 0;
+    web_canvas_show(0);
+  }
+}
+
+void HostSetWindowIcon(HostWindow window, const uint32_t* pixels, int width, int height) {
+  if (WebWindowOf(window) == NULL || pixels == NULL || width <= 0 || height <= 0) return;
+  web_set_icon(pixels, width, height);
+}
+
+void HostShowCursor(bool show) {
+  if (Video.started) web_cursor_show(show ? 1 : 0);
+}
