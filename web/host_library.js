@@ -14,9 +14,9 @@ mergeInto(LibraryManager.library, {
     active: true,     // shown and focused, as last reported
     dialogOpen: false,
     audio: null,
-    // What the audio output pulled: frames, frames not silent, the largest sample, the sum
-    // of squares (for a level). Read by the tests and the benchmark page.
-    audioStats: {frames: 0, sounding: 0, peak: 0, squares: 0},
+    // What the audio output pulled: frames, the first and last frames not silent, the
+    // largest sample and the sum of squares (for a level). Read by the tests.
+    audioStats: {frames: 0, first: -1, last: -1, peak: 0, squares: 0},
     files: {},        // file name -> the bytes last written under it
 
     push: function(event) {
@@ -325,7 +325,10 @@ mergeInto(LibraryManager.library, {
         left[i] = l;
         right[i] = r;
         var loudest = Math.max(Math.abs(l), Math.abs(r));
-        if (loudest > 1e-6) stats.sounding++;
+        if (loudest > 1e-6) {
+          if (stats.first < 0) stats.first = stats.frames + i;
+          stats.last = stats.frames + i;
+        }
         if (loudest > stats.peak) stats.peak = loudest;
         stats.squares += l * l + r * r;
       }

@@ -29,11 +29,52 @@ function(add_web_program target)
 endfunction()
 
 # The page itself.
-add_custom_target(web_page ALL
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_PAGE_DIR}
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/web/page/index.html
-          ${PROJECT_SOURCE_DIR}/web/page/page.css ${PROJECT_SOURCE_DIR}/web/page/page.js ${WEB_PAGE_DIR}
-  DEPENDS ${PROJECT_SOURCE_DIR}/web/page/index.html ${PROJECT_SOURCE_DIR}/web/page/page.css
-          ${PROJECT_SOURCE_DIR}/web/page/page.js)
+set(WEB_PAGE_FILES index.html page.css page.js)
+set(WEB_PAGE_OUTPUTS "")
+foreach(file ${WEB_PAGE_FILES})
+  add_custom_command(OUTPUT ${WEB_PAGE_DIR}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/page/${file} ${WEB_PAGE_DIR}/${file}
+    DEPENDS ${PROJECT_SOURCE_DIR}/web/page/${file})
+  list(APPEND WEB_PAGE_OUTPUTS ${WEB_PAGE_DIR}/${file})
+endforeach()
+add_custom_target(web_page ALL DEPENDS ${WEB_PAGE_OUTPUTS})
 
 add_web_program(game)
+
+# The conformance picture drawn in the page, compared with the native build's by the tests.
+add_executable(conformance ${PROJECT_SOURCE_DIR}/conformance/conformance.cpp)
+target_link_libraries(conformance PRIVATE gamecore)
+add_web_program(conformance)
+
+# The browser tests' own programs.
+file(GLOB WEB_TEST_PROGRAMS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/web/programs/*.cpp)
+foreach(source ${WEB_TEST_PROGRAMS})
+  get_filename_component(name ${source} NAME_WE)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE gamecore)
+  add_web_program(${name})
+endforeach()
+
+enable_testing()
+
+# Unit tests of the backend's parts that need no page, in WebAssembly under node, with
+# GoogleTest built from Debian's source for it.
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+file(GLOB WEB_UNIT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/web/units/*.cpp)
+add_executable(test_web_units ${WEB_UNIT_SOURCES})
+target_link_libraries(test_web_units PRIVATE platform_backend gtest gtest_main)
+target_link_options(test_web_units PRIVATE -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH)
+find_program(NODE node REQUIRED)
+add_test(NAME web.units COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:test_web_units>)
+
+# The browser tests: the page in headless Chromium, driven through its DevTools protocol.
+# They exit 77 (skipped) without Chromium or python3-websocket.
+file(GLOB WEB_BROWSER_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/web/*_test.py)
+foreach(script ${WEB_BROWSER_TESTS})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME web.${name} COMMAND /usr/bin/python3 ${script} ${WEB_PAGE_DIR} ${PROJECT_SOURCE_DIR})
+  set_tests_properties(web.${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240)
+endforeach()

@@ -243,10 +243,12 @@ class Page:
 
 
 class PageRun:
-    """A server of the page's folder and a fresh headless browser."""
+    """A server of the page's folder and a fresh headless browser; with autoplay the page's
+    sound starts without the user's gesture."""
 
-    def __init__(self, page_dir):
+    def __init__(self, page_dir, autoplay=True):
         self.page_dir = page_dir
+        self.autoplay = autoplay
         self.server = None
         self.process = None
         self.profile = None
@@ -261,11 +263,13 @@ class PageRun:
         self.profile = tempfile.mkdtemp(prefix="web-test-browser.")
         self.downloads = os.path.join(self.profile, "downloads")
         os.makedirs(self.downloads)
-        # Root needs --no-sandbox; the page's sound runs without a gesture or a device.
+        # Root needs --no-sandbox. Sound runs without a sound device.
         args = [browser, "--headless", "--no-sandbox", "--remote-debugging-port=0",
                 "--user-data-dir=" + self.profile, "--no-first-run", "--disable-gpu",
-                "--autoplay-policy=no-user-gesture-required", "--disable-background-networking",
-                "--window-size=%d,%d" % VIEWPORT, "about:blank"]
+                "--disable-background-networking", "--window-size=%d,%d" % VIEWPORT,
+                "--autoplay-policy=" + ("no-user-gesture-required" if self.autoplay
+                                        else "document-user-activation-required"),
+                "about:blank"]
         self.process = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.PIPE, start_new_session=True)
         url = None
@@ -316,6 +320,7 @@ class PageRun:
             except subprocess.TimeoutExpired:
                 os.killpg(self.process.pid, 9)
                 self.process.wait()
+            self.process.stderr.close()
         if self.server:
             self.server.shutdown()
             self.server.server_close()
