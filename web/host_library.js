@@ -37,6 +37,16 @@ mergeInto(LibraryManager.library, {
       if (WebHost.wake) WebHost.wake();
     },
 
+    // The time the program spends handing the thread to the browser, in Module.webWaitedMs
+    // (the benchmark page tells the program's own work from it).
+    timedWake: function(wakeUp) {
+      var start = performance.now();
+      return function() {
+        Module['webWaitedMs'] = (Module['webWaitedMs'] || 0) + performance.now() - start;
+        wakeUp();
+      };
+    },
+
     // Browsers start audio only after the user's first gesture.
     resumeAudio: function() {
       var audio = WebHost.audio;
@@ -176,7 +186,9 @@ mergeInto(LibraryManager.library, {
   web_canvas_put: function(rgba, width, height) {
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
     WebHost.context.putImageData(new ImageData(pixels, width, height), 0, 0);
-    Module['webFrames'] = (Module['webFrames'] || 0) + 1;  // frames shown, for tests and the benchmark
+    // For the tests and the benchmark page: frames shown, and when the first one was.
+    if (!Module['webFrames']) Module['webFirstFrameAt'] = performance.now();
+    Module['webFrames'] = (Module['webFrames'] || 0) + 1;
   },
 
   web_cursor_show__deps: ['$WebHost'],
@@ -226,11 +238,12 @@ mergeInto(LibraryManager.library, {
 
   web_wait_frame__deps: ['$WebHost'],
   web_wait_frame: function() {
-    return Asyncify.handleSleep(function(wakeUp) {
-      // A hidden page gets no animation frames; its timers the browser slows to about one
-      // a second.
+    return Asyncify.handleSleep(function(done) {
+      var wakeUp = WebHost.timedWake(done);
+      // A hidden page gets no animation frames: a program that shows frames all the same
+      // shows ten a second (the browser may slow the timer further).
       if (document.hidden) {
-        setTimeout(wakeUp, 16);
+        setTimeout(wakeUp, 100);
         return;
       }
       var done = false;
@@ -247,7 +260,8 @@ mergeInto(LibraryManager.library, {
 
   web_wait_input__deps: ['$WebHost'],
   web_wait_input: function(milliseconds) {
-    return Asyncify.handleSleep(function(wakeUp) {
+    return Asyncify.handleSleep(function(done) {
+      var wakeUp = WebHost.timedWake(done);
       if (WebHost.events.length) {
         wakeUp();
         return;
@@ -258,7 +272,9 @@ mergeInto(LibraryManager.library, {
         WebHost.wake = null;
         wakeUp();
       };
-      timer = setTimeout(finish, milliseconds);
+      // A hidden page has no frames to show: its program looks at its timers a few times a
+      // second, and at once when the page is shown (an event).
+      timer = setTimeout(finish, document.hidden ? Math.max(milliseconds, 250) : milliseconds);
       WebHost.wake = finish;
     });
   },

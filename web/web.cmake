@@ -4,9 +4,8 @@
 set(WEB_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 set(WEB_FONT_DIR /usr/share/fonts/truetype/liberation)
 
-# Vector code where the kernels have it; the blocking main loop runs as it is under ASYNCIFY,
-# which hands the thread to the browser in the backend's waits.
-add_compile_options(-msimd128)
+# The blocking main loop runs as it is under ASYNCIFY, which hands the thread to the browser in
+# the backend's waits.
 set(WEB_LINK_OPTIONS
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   "-sASYNCIFY_IMPORTS=['web_wait_frame','web_wait_input','web_message_box']"
@@ -57,7 +56,8 @@ endforeach()
 
 enable_testing()
 
-# Unit tests of the backend's parts that need no page, in WebAssembly under node, with
+# Unit tests of the backend's parts that need no page and of the kernels' WebAssembly SIMD
+# code, in WebAssembly under node, with
 # GoogleTest built from Debian's source for it.
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
@@ -65,7 +65,7 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 file(GLOB WEB_UNIT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/web/units/*.cpp)
 add_executable(test_web_units ${WEB_UNIT_SOURCES})
-target_link_libraries(test_web_units PRIVATE platform_backend gtest gtest_main)
+target_link_libraries(test_web_units PRIVATE platform_backend platform_kernels gtest gtest_main)
 target_link_options(test_web_units PRIVATE -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH)
 find_program(NODE node REQUIRED)
 add_test(NAME web.units COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:test_web_units>)
@@ -78,3 +78,8 @@ foreach(script ${WEB_BROWSER_TESTS})
   add_test(NAME web.${name} COMMAND /usr/bin/python3 ${script} ${WEB_PAGE_DIR} ${PROJECT_SOURCE_DIR})
   set_tests_properties(web.${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240)
 endforeach()
+
+# The benchmark page's program (web/bench_page.py runs it; script/bench --web).
+add_executable(bench_page ${PROJECT_SOURCE_DIR}/web/bench/bench_page.cpp)
+target_link_libraries(bench_page PRIVATE gamecore)
+add_web_program(bench_page)

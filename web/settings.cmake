@@ -1,5 +1,9 @@
-# FreeType for WebAssembly, built from Debian's source by web/freetype.sh (script/bootstrap
-# --web runs it) into build-web/freetype/install.
+# The browser build's settings, before any target: vector code where the kernels have it
+# (WebAssembly SIMD), and FreeType for WebAssembly, built
+# from Debian's source by web/freetype.sh (script/bootstrap --web runs it) into
+# build-web/freetype/install.
+add_compile_options(-msimd128)
+
 set(WEB_FREETYPE_DIR ${PROJECT_SOURCE_DIR}/build-web/freetype/install CACHE PATH
   "FreeType built for WebAssembly (web/freetype.sh)")
 if(NOT EXISTS ${WEB_FREETYPE_DIR}/lib/libfreetype.a)
