@@ -178,6 +178,14 @@ class Page:
                     timeout, what or expression, self.status(), self.console[-5:]))
             time.sleep(0.05)
 
+    def wait_console(self, line, timeout=30):
+        """Waits until the page's program has printed the line."""
+        deadline = time.time() + timeout
+        while line not in self.console:
+            if time.time() > deadline:
+                raise DevToolsError("waited %d s for %r; console: %s" % (timeout, line, self.console[-5:]))
+            time.sleep(0.05)
+
     def status(self):
         try:
             return self.evaluate("document.getElementById('status').textContent")
