@@ -88,23 +88,23 @@ class DemoTest(unittest.TestCase):
         self.assertEqual(page.evaluate("getComputedStyle(Module.canvas).cursor"), "none")
         self.end_with_esc(page)
 
+    def shot_holding(self, page, keys, frames):
+        """A screenshot taken with the keys held for that many frames."""
+        for code in keys:
+            page.key(code, True)
+        page.wait_frames(frames, 90)
+        path = self.shot(page)
+        for code in keys:
+            page.key(code, False)
+        return path
+
     def test_held_arrows_move_the_ship_and_stop_at_the_edges(self):
         page = self.run_.open("game")
         page.wait_frames(5)
         # 3 pixels a frame: 200 frames take the ship from (364, 504) past both near edges.
-        page.key("ArrowLeft", True)
-        page.key("ArrowUp", True)
-        page.wait_frames(200, 60)
-        path = self.shot(page)
-        page.key("ArrowLeft", False)
-        page.key("ArrowUp", False)
+        path = self.shot_holding(page, ["ArrowLeft", "ArrowUp"], 200)
         self.assertEqual(self.ship_x(path, 0), [0])
-        page.key("ArrowRight", True)
-        page.key("ArrowDown", True)
-        page.wait_frames(300, 90)
-        path = self.shot(page)
-        page.key("ArrowRight", False)
-        page.key("ArrowDown", False)
+        path = self.shot_holding(page, ["ArrowRight", "ArrowDown"], 300)
         self.assertEqual(self.ship_x(path, 600 - SHIP_H), [800 - SHIP_W])
         self.end_with_esc(page)
 

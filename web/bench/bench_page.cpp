@@ -3,12 +3,12 @@
 // with the frame's busy wait ended at once by the clock. Prints one line of JSON.
 #include <emscripten.h>
 #include <stdio.h>
-#include <string.h>
 
 #include <algorithm>
 
 #include "app/app.h"
 #include "scene/scene.h"
+#include "tests/web/programs/program_window.h"
 #include "video/video.h"
 #include "win32/clock_source.h"
 
@@ -21,18 +21,10 @@ const int FramesShown = 30;    // and shown in the page, each waiting for an ani
 double WaitedMs() { return EM_ASM_DOUBLE({ return Module['webWaitedMs'] || 0; }); }
 
 bool SetUp() {
-  WNDCLASSA windowClass;
-  memset(&windowClass, 0, sizeof windowClass);
-  windowClass.lpfnWndProc = DefWindowProcA;
-  windowClass.hInstance = GetModuleHandleA(NULL);
-  windowClass.lpszClassName = "bench";
-  if (RegisterClassA(&windowClass) == 0) return false;
-  MainWindow = CreateWindowExA(0, "bench", "bench", WS_POPUP, 0, 0, 800, 600, NULL, NULL, windowClass.hInstance, NULL);
-  if (MainWindow == NULL) return false;
-  ShowWindow(MainWindow, SW_SHOWNORMAL);
   ScreenWidth = 800;
   ScreenHeight = 600;
   ScreenBits = 16;
+  if (!OpenProgramWindow("bench", DefWindowProcA, 0)) return false;
   if (!InitDirectDraw(MainWindow, ScreenBits)) return false;
   InitGame();
   AppActive = 1;

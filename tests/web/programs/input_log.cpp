@@ -4,6 +4,7 @@
 #include <stdio.h>
 
 #include "app/app.h"
+#include "tests/web/programs/program_window.h"
 #include "video/video.h"
 
 namespace {
@@ -49,20 +50,10 @@ LRESULT CALLBACK LoggingProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 }  // namespace
 
 int main() {
-  HINSTANCE instance = GetModuleHandleA(NULL);
-  WNDCLASSA windowClass = {};
-  windowClass.style = CS_DBLCLKS;
-  windowClass.lpfnWndProc = LoggingProc;
-  windowClass.hInstance = instance;
-  windowClass.lpszClassName = "input";
-  if (!RegisterClassA(&windowClass)) return 1;
   ScreenWidth = 800;
   ScreenHeight = 600;
   ScreenBits = 16;
-  MainWindow = CreateWindowExA(0, "input", "input", WS_POPUP, 0, 0, ScreenWidth, ScreenHeight, NULL, NULL,
-                               instance, NULL);
-  if (!MainWindow) return 1;
-  ShowWindow(MainWindow, SW_SHOWNORMAL);
+  if (!OpenProgramWindow("input", LoggingProc, CS_DBLCLKS)) return 1;
   ShowCursor(FALSE);
   if (!InitDirectDraw(MainWindow, ScreenBits)) return 1;
   printf("input: ready\n");

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "sound/sound.h"
+#include "tests/web/programs/program_window.h"
 #include "video/video.h"
 
 namespace {
@@ -39,19 +40,11 @@ void WriteTone(const char* path) {
   fclose(f);
 }
 
-bool SetUp(HINSTANCE instance) {
-  WNDCLASSA windowClass = {};
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.lpszClassName = "tone";
-  if (!RegisterClassA(&windowClass)) return false;
+bool SetUp() {
   ScreenWidth = 800;
   ScreenHeight = 600;
   ScreenBits = 16;
-  MainWindow = CreateWindowExA(0, "tone", "tone", WS_POPUP, 0, 0, ScreenWidth, ScreenHeight, NULL, NULL,
-                               instance, NULL);
-  if (!MainWindow) return false;
-  ShowWindow(MainWindow, SW_SHOWNORMAL);
+  if (!OpenProgramWindow("tone", WindowProc, 0)) return false;
   if (!InitDirectSound(MainWindow)) {
     FatalError(MainWindow, "InitDirectSound");
     return false;
@@ -78,7 +71,7 @@ void Drain() {
 }  // namespace
 
 int main() {
-  if (!SetUp(GetModuleHandleA(NULL))) return 1;
+  if (!SetUp()) return 1;
   WriteTone("tone.wav");
   IDirectDrawSurface7* picture = LoadBitmapSurface("data\\star.bmp");
   if (picture == NULL) {

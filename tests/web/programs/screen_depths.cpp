@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "app/app.h"
+#include "tests/web/programs/program_window.h"
 #include "video/video.h"
 
 namespace {
@@ -29,18 +30,9 @@ bool Released(int virtualKey) { return (GetAsyncKeyState(virtualKey) & 0x8000) =
 }  // namespace
 
 int main() {
-  HINSTANCE instance = GetModuleHandleA(NULL);
-  WNDCLASSA windowClass = {};
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.lpszClassName = "depths";
-  if (!RegisterClassA(&windowClass)) return 1;
   ScreenWidth = 800;
   ScreenHeight = 600;
-  MainWindow = CreateWindowExA(0, "depths", "depths", WS_POPUP, 0, 0, ScreenWidth, ScreenHeight, NULL, NULL,
-                               instance, NULL);
-  if (!MainWindow) return 1;
-  ShowWindow(MainWindow, SW_SHOWNORMAL);
+  if (!OpenProgramWindow("depths", WindowProc, 0)) return 1;
   for (int depth : {8, 16, 32}) {
     if (!InitDirectDraw(MainWindow, depth)) return 2;
     Draw();
