@@ -17,7 +17,10 @@ import devtools  # noqa: E402
 
 
 def serve(page_dir, port):
-    server = devtools.serve(page_dir, port)
+    try:
+        server = devtools.serve(page_dir, port)
+    except OSError:  # the port is taken: any free one
+        server = devtools.serve(page_dir, 0)
     print("The page: http://127.0.0.1:%d/index.html (a browser with WebAssembly; Ctrl-C ends)"
           % server.server_address[1], flush=True)
     try:

@@ -119,6 +119,25 @@ class InputTest(unittest.TestCase):
         self.page.mouse("mouseReleased", 256, 192, "right", 1)
         self.expect(["input: rdown 200 150", "input: rup 200 150"])
 
+    def test_a_resized_page_keeps_the_screens_aspect_and_the_mouse_on_it(self):
+        # A wider viewport: the screen as tall as it, centred, black bars at the sides.
+        self.page.send("Emulation.setDeviceMetricsOverride", {"width": 1280, "height": 600,
+                                                              "deviceScaleFactor": 1, "mobile": False})
+        self.page.wait_for("Module.canvas.style.left === '240px'", 30, "the canvas placed anew")
+        style = self.page.evaluate("[Module.canvas.style.top, Module.canvas.style.width, Module.canvas.style.height]")
+        self.assertEqual(style, ["0px", "800px", "600px"])
+        for x, y, sx, sy in [(640, 300, 400, 300), (10, 300, 0, 300), (1270, 599, 799, 599), (241, 1, 1, 1)]:
+            self.page.mouse("mouseMoved", x, y)
+            self.expect(["input: move %d %d" % (sx, sy)])
+
+    def test_a_page_without_the_focus_deactivates_the_window(self):
+        self.page.key("KeyW", True)
+        self.expect(["input: keydown 87 17 0"])
+        self.page.evaluate("document.hasFocus = () => false; window.dispatchEvent(new Event('blur'))")
+        self.expect(["input: keyup 87 17 0", "input: activate 0"])
+        self.page.evaluate("delete document.hasFocus; window.dispatchEvent(new Event('focus'))")
+        self.expect(["input: activate 1"])
+
     def test_a_hidden_page_deactivates_the_window_and_lets_go_of_held_keys(self):
         self.page.key("ArrowLeft", True)
         self.expect(["input: keydown 37 75 1"])
