@@ -56,6 +56,7 @@ mergeInto(LibraryManager.library, {
     listen: function() {
       var key = function(kind) {
         return function(e) {
+          if (WebHost.dialogOpen) return;  // the dialog's button takes Enter and Space
           WebHost.resumeAudio();
           // The browser keeps its reload, full-screen and Ctrl shortcuts; the game gets the rest.
           var browsers = e.code === 'F5' || e.code === 'F11' || e.ctrlKey || e.metaKey;

@@ -129,7 +129,7 @@ class Connection:
 class Page:
     """A tab of the browser."""
 
-    KEYS = {  # DOM code -> (key, Windows virtual key) as a US keyboard sends them
+    KEYS = {  # DOM code -> (key, the protocol's virtual key code) as a US keyboard sends them
         "ArrowLeft": ("ArrowLeft", 37), "ArrowUp": ("ArrowUp", 38), "ArrowRight": ("ArrowRight", 39),
         "ArrowDown": ("ArrowDown", 40), "Escape": ("Escape", 27), "F12": ("F12", 123),
         "Enter": ("Enter", 13), "Space": (" ", 32), "Tab": ("Tab", 9), "Backspace": ("Backspace", 8),
@@ -205,8 +205,8 @@ class Page:
         key, virtual = self.KEYS.get(code, (code, 0))
         params = {"type": "keyDown" if down else "keyUp", "code": code, "key": key,
                   "windowsVirtualKeyCode": virtual, "nativeVirtualKeyCode": virtual}
-        if down and len(key) == 1:
-            params["text"] = key
+        if down and (len(key) == 1 or code == "Enter"):
+            params["text"] = "\r" if code == "Enter" else key  # a typed character: the key's default action
         self.send("Input.dispatchKeyEvent", params)
 
     def hold_key(self, code, seconds):

@@ -138,6 +138,16 @@ class InputTest(unittest.TestCase):
         self.page.evaluate("delete document.hasFocus; window.dispatchEvent(new Event('focus'))")
         self.expect(["input: activate 1"])
 
+    def test_a_page_hidden_from_the_start_shows_its_window_inactive(self):
+        self.page.hold_key("Escape", 0.15)  # the page of setUp, shown
+        self.page.wait_for("Module.ended === true", 30, "the program's end")
+        self.page.close()
+        self.page = self.run_.open("input_log", before=HIDE)
+        self.seen = 0
+        self.expect(["input: activate 1", "input: ready", "input: activate 0"])
+        self.page.evaluate(SHOW)
+        self.expect(["input: activate 1"])
+
     def test_a_hidden_page_deactivates_the_window_and_lets_go_of_held_keys(self):
         self.page.key("ArrowLeft", True)
         self.expect(["input: keydown 37 75 1"])

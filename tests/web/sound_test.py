@@ -47,7 +47,7 @@ class SoundTest(unittest.TestCase):
             page.hold_key("Space", 0.15)
             self.check_tone(page)
 
-    def check_dialog(self, page, step, status):
+    def check_dialog(self, page, step, status, close_with_enter=False):
         page.wait_for("!!document.getElementById('message')", 30, "the message dialog")
         self.assertEqual(page.evaluate("document.querySelector('#message .caption').textContent"), web_lib.FATAL_CAPTION)
         self.assertEqual(page.evaluate("document.querySelector('#message .text').textContent"), web_lib.FATAL_TEXT % step)
@@ -55,7 +55,10 @@ class SoundTest(unittest.TestCase):
         time.sleep(0.3)
         self.assertFalse(page.evaluate("!!Module.ended"))
         self.assertEqual(page.evaluate("getComputedStyle(Module.canvas).display"), "none")
-        page.evaluate("document.querySelector('#message button').click()")
+        if close_with_enter:  # the dialog's button has the focus
+            page.hold_key("Enter", 0.1)
+        else:
+            page.evaluate("document.querySelector('#message button').click()")
         page.wait_for("Module.ended === true", 30, "the program's end")
         self.assertFalse(page.evaluate("!!document.getElementById('message')"))
         self.assertEqual(page.status(), "The program has ended (status %d)." % status)
@@ -63,7 +66,7 @@ class SoundTest(unittest.TestCase):
     def test_a_missing_picture_shows_the_fatal_error_dialog(self):
         with web_lib.page_run() as run:
             page = run.open("play_tone", before=before_main("FS.unlink('/data/star.bmp');"))
-            self.check_dialog(page, "LoadBitmapSurface", 2)
+            self.check_dialog(page, "LoadBitmapSurface", 2, close_with_enter=True)
 
     def test_a_sound_that_cannot_be_read_shows_the_fatal_error_dialog(self):
         # A folder where the tone would be written: the set-up's load of it fails.

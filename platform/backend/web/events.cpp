@@ -65,6 +65,10 @@ void Translate(const WebPageEvent& page) {
     if (w) WebPlaceCanvas(*w);
     return;
   }
+  if (page.kind == WEB_PAGE_ACTIVE && w == NULL) {
+    Input.active = page.detail != 0;  // told to the window when it is shown
+    return;
+  }
   if (w == NULL) return;
   HostEvent e = EventFor(HOST_EVENT_KEY_DOWN, w->id);
   switch (page.kind) {
@@ -120,6 +124,10 @@ void HostPumpEvents() {
     page.text[sizeof page.text - 1] = 0;
     Translate(page);
   }
+}
+
+void WebNoteWindowShown(HostWindow window) {
+  if (!Input.active) Input.queue.push_back(EventFor(HOST_EVENT_MINIMISED, window));
 }
 
 bool HostTakeEvent(HostEvent* event) {

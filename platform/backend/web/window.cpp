@@ -102,6 +102,7 @@ void HostShowWindow(HostWindow window, bool show) {
     web_canvas_title(w->title.c_str());
     WebPlaceCanvas(*w);
     web_canvas_show(1);
+    WebNoteWindowShown(window);
   } else if (Video.canvasOwner == window) {
     Video.canvasOwner = 0;
     web_canvas_show(0);

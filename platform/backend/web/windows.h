@@ -26,3 +26,6 @@ void WebWindowPixelSize(const WebWindow& window, int* width, int* height);
 void WebPlaceCanvas(const WebWindow& window);
 // A viewport position as the window's pixel: screen pixels once a screen is shown.
 void WebViewportToWindow(const WebWindow& window, int x, int y, int* outX, int* outY);
+// A window shown in a page that is hidden or has no focus is told it is not active
+// (events.cpp).
+void WebNoteWindowShown(HostWindow window);
