@@ -5,6 +5,12 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);
 
+// Supplied by the game. WinMain calls InitGame once, after the display is set up, and
+// GameFrame on every turn of the main loop while the window is active; GameFrame draws on
+// pScreen and ends with PresentFrame.
+void InitGame();
+void GameFrame();
+
 // Releases everything, shows "Программа прервана\nОшибка в <step>" and destroys the window.
 void FatalError(HWND window, const char* step);
 

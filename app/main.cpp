@@ -1,7 +1,23 @@
-// The program's entry: hands over to WinMain as the platform's loader would.
+// The program's entry: hands over to WinMain as the platform's loader would, and stops the
+// platform layer when it returns. WinMain returns 0 however it ends; a run that could not open
+// a display showed nothing, so for whoever started the program it ends with status 1 and a
+// line that says why.
+#include <stdio.h>
+
+#include <string>
+
 #include "app/app.h"
+#include "platform_stop.h"
+#include "win32/entry.h"
 
 int main() {
   char commandLine[] = "";
-  return WinMain((HINSTANCE)GetModuleHandleA(NULL), NULL, commandLine, SW_SHOWNORMAL);
+  int result = WinMain((HINSTANCE)GetModuleHandleA(NULL), NULL, commandLine, SW_SHOWNORMAL);
+  std::string failure = DisplayFailure();
+  PlatformStop();
+  if (result == 0 && !failure.empty()) {
+    fprintf(stderr, "cannot open a display: %s\n", failure.c_str());
+    return 1;
+  }
+  return result;
 }

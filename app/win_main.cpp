@@ -2,7 +2,6 @@
 // message per turn and runs a frame while the window is active.
 #include "app/app.h"
 #include "input/joystick.h"
-#include "scene/scene.h"
 #include "sound/sound.h"
 #include "video/video.h"
 

@@ -10,8 +10,8 @@
 
 #include "platform/testing/seam.h"
 #include "scene/scene.h"
-#include "win32/window_table.h"
 #include "video/video.h"
+#include "win32/host_translation.h"
 
 namespace {
 

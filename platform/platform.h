@@ -15,7 +15,12 @@
 #include <dinput.h>
 #include <dsound.h>
 #else
-#include "win32/win32.h"
+#include "win32/format.h"
+#include "win32/kernel.h"
+#include "win32/keys.h"
+#include "win32/messages.h"
+#include "win32/types.h"
+#include "win32/window.h"
 #include "gdi/gdi.h"
 #include "ddraw/ddraw.h"
 #include "dinput/dinput.h"

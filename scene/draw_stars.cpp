@@ -1,5 +1,5 @@
 // The star part of a frame: each star takes its twinkle step and is drawn.
-#include "scene/scene.h"
+#include "scene.h"
 #include "video/video.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Frame-rate meter: the average rate over the last ten calls, refreshed on every tenth.
-#include "scene/scene.h"
+#include "scene.h"
 
 int FpsCount = 0;
 DWORD FpsPrevTime = 0;

@@ -1,6 +1,6 @@
 // One frame of the demo: clear, rate text, ship movement, stars, ship, joystick, pacing, show.
 #include "input/joystick.h"
-#include "scene/scene.h"
+#include "scene.h"
 #include "video/video.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Scene set-up: colours, sprite sheets, the star field and the ship's animation strip.
-#include "scene/scene.h"
+#include "scene.h"
 #include "video/video.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The random source: a fixed linear congruential generator, never seeded, so the star field
 // and its twinkling are the same on every run.
-#include "scene/scene.h"
+#include "scene.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <list>
 
-#include "app/globals.h"
+#include "app/app.h"
 
 struct Star {
   int x;
@@ -37,8 +37,6 @@ extern IDirectDrawSurface7* pShipSheet;
 extern PixelColor ColorBackground, ColorWhite, ColorBlue, ColorRed, ColorGreen, ColorOrange, ColorYellow,
     ColorViolet, ColorOlive, ColorGray, ColorSilver, ColorSlate, ColorMaroon;
 
-void InitGame();
-void GameFrame();
 void DrawStars();
 
 // Frame-rate meter and random numbers.

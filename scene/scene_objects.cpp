@@ -1,6 +1,6 @@
 // The scene's global objects. StarList and Ship live in this one file so that StarList is
 // constructed first and destroyed last.
-#include "scene/scene.h"
+#include "scene.h"
 
 std::list<Star> StarList;
 Sprite Ship;

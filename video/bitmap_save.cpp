@@ -1,22 +1,47 @@
 // A rectangle of a surface written as a bitmap file ("screen.bmp"). The headers are written
 // field by field and each row with one write; 16-bit rows are stored in the file format's
-// 5-5-5 layout so that every reader shows their true colours.
+// 5-5-5 layout so that every reader shows their true colours. The file is written whole under
+// a name of its own beside the target and only then renamed over it, so another program
+// reading the target, or a second program writing it, never sees or leaves a part-written
+// picture, and a failed write (a full disk, the file-size limit) leaves the old one in place.
+#include <stdio.h>
 #include <string.h>
 
+#include <string>
 #include <vector>
 
 #include "video/video.h"
 
 namespace {
 
-void WriteWord(HANDLE file, WORD value) {
-  BYTE bytes[2] = {(BYTE)value, (BYTE)(value >> 8)};
-  WriteFileBytes(file, bytes, 2);
-}
+// Writes to the file while every write so far was whole; ok tells whether all were.
+struct FileWriter {
+  HANDLE file;
+  bool ok;
 
-void WriteDword(HANDLE file, DWORD value) {
-  BYTE bytes[4] = {(BYTE)value, (BYTE)(value >> 8), (BYTE)(value >> 16), (BYTE)(value >> 24)};
-  WriteFileBytes(file, bytes, 4);
+  void Bytes(const void* bytes, DWORD count) { ok = ok && WriteFileBytes(file, bytes, count) == count; }
+  void Word(WORD value) {
+    BYTE bytes[2] = {(BYTE)value, (BYTE)(value >> 8)};
+    Bytes(bytes, 2);
+  }
+  void Dword(DWORD value) {
+    BYTE bytes[4] = {(BYTE)value, (BYTE)(value >> 8), (BYTE)(value >> 16), (BYTE)(value >> 24)};
+    Bytes(bytes, 4);
+  }
+};
+
+// A new file beside fileName, named after it, the process and a counter: two programs never
+// share one, and a name already taken (a stale file, a planted link) is skipped, not opened.
+HANDLE CreateFileBeside(const char* fileName, std::string& name) {
+  for (int attempt = 0; attempt < 16; attempt++) {
+    char suffix[40];
+    snprintf(suffix, sizeof suffix, ".%lu-%d.tmp", (unsigned long)GetCurrentProcessId(), attempt);
+    name = std::string(fileName) + suffix;
+    HANDLE file = CreateNewFileForWrite(name.c_str());
+    if (file != INVALID_HANDLE_VALUE) return file;
+    if (GetLastFileError() != ERROR_FILE_EXISTS) break;
+  }
+  return INVALID_HANDLE_VALUE;
 }
 
 void Convert565To555(const BYTE* from, BYTE* to, int pixels) {
@@ -45,6 +70,52 @@ bool ClipToSurface(IDirectDrawSurface7* surface, int& x, int& y, int& width, int
   return true;
 }
 
+// The headers, the colour table at 8 bits and the rows, bottom row first.
+void WriteBitmap(FileWriter& out, int x, int y, int width, int height, int bits, IDirectDrawSurface7* surface) {
+  int bytesPerPixel = bits == 8 ? 1 : bits == 16 ? 2 : 4;
+  DWORD rowBytes = ((DWORD)width * bytesPerPixel + 3) & ~3u;
+  DWORD offBits = bits == 8 ? 1078 : 54;
+  out.Word(0x4D42);  // "BM"
+  out.Dword(offBits + rowBytes * (DWORD)height);
+  out.Word(0);
+  out.Word(0);
+  out.Dword(offBits);
+  out.Dword(40);
+  out.Dword((DWORD)width);
+  out.Dword((DWORD)height);
+  out.Word(1);
+  out.Word((WORD)bits);
+  out.Dword(0);
+  out.Dword(rowBytes * (DWORD)height);
+  out.Dword(0);
+  out.Dword(0);
+  out.Dword(0);
+  out.Dword(0);
+  if (bits == 8)
+    for (int i = 0; i < 256; i++) {
+      out.Bytes(&PaletteEntries[i].peBlue, 1);
+      out.Bytes(&PaletteEntries[i].peGreen, 1);
+      out.Bytes(&PaletteEntries[i].peRed, 1);
+      out.Bytes(&PaletteEntries[i].peFlags, 1);
+    }
+  if (height <= 0) return;
+  int pitch = 0, rows = 0;
+  BYTE* pixels = NULL;
+  if (GetSurfacePitch(surface, pitch, rows)) pixels = static_cast<BYTE*>(LockSurface(surface));
+  std::vector<BYTE> row(rowBytes, 0);
+  for (int r = y + height - 1; r >= y && out.ok; r--) {
+    if (pixels != NULL) {
+      const BYTE* from = pixels + (size_t)r * pitch + (size_t)x * bytesPerPixel;
+      if (bits == 16)
+        Convert565To555(from, row.data(), width);
+      else
+        memcpy(row.data(), from, (size_t)width * bytesPerPixel);
+    }
+    out.Bytes(row.data(), rowBytes);
+  }
+  if (pixels != NULL) UnlockSurface(surface);
+}
+
 }  // namespace
 
 // Only the part of the rectangle that lies on the surface is written (the headers describe
@@ -57,51 +128,13 @@ bool SaveScreenBitmap(int x, int y, int width, int height, IDirectDrawSurface7* 
   int bits = ScreenBits;
   if (!ClipToSurface(surface, x, y, width, height, bits)) width = height = 0;
   if (bits != 8 && bits != 16 && bits != 32 && height > 0) return false;  // no such surfaces are made
-  int bytesPerPixel = bits == 8 ? 1 : bits == 16 ? 2 : 4;
-  DWORD rowBytes = ((DWORD)width * bytesPerPixel + 3) & ~3u;
-  HANDLE file = CreateFileForWrite(fileName);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  DWORD offBits = bits == 8 ? 1078 : 54;
-  WriteWord(file, 0x4D42);  // "BM"
-  WriteDword(file, offBits + rowBytes * (DWORD)height);
-  WriteWord(file, 0);
-  WriteWord(file, 0);
-  WriteDword(file, offBits);
-  WriteDword(file, 40);
-  WriteDword(file, (DWORD)width);
-  WriteDword(file, (DWORD)height);
-  WriteWord(file, 1);
-  WriteWord(file, (WORD)bits);
-  WriteDword(file, 0);
-  WriteDword(file, rowBytes * (DWORD)height);
-  WriteDword(file, 0);
-  WriteDword(file, 0);
-  WriteDword(file, 0);
-  WriteDword(file, 0);
-  if (bits == 8)
-    for (int i = 0; i < 256; i++) {
-      WriteFileBytes(file, &PaletteEntries[i].peBlue, 1);
-      WriteFileBytes(file, &PaletteEntries[i].peGreen, 1);
-      WriteFileBytes(file, &PaletteEntries[i].peRed, 1);
-      WriteFileBytes(file, &PaletteEntries[i].peFlags, 1);
-    }
-  if (height > 0) {
-    int pitch = 0, rows = 0;
-    BYTE* pixels = NULL;
-    if (GetSurfacePitch(surface, pitch, rows)) pixels = static_cast<BYTE*>(LockSurface(surface));
-    std::vector<BYTE> row(rowBytes, 0);
-    for (int r = y + height - 1; r >= y; r--) {
-      if (pixels != NULL) {
-        const BYTE* from = pixels + (size_t)r * pitch + (size_t)x * bytesPerPixel;
-        if (bits == 16)
-          Convert565To555(from, row.data(), width);
-        else
-          memcpy(row.data(), from, (size_t)width * bytesPerPixel);
-      }
-      WriteFileBytes(file, row.data(), rowBytes);
-    }
-    if (pixels != NULL) UnlockSurface(surface);
-  }
-  CloseFile(file);
-  return true;
+  if (fileName == NULL) return false;
+  std::string temporary;
+  FileWriter out = {CreateFileBeside(fileName, temporary), true};
+  if (out.file == INVALID_HANDLE_VALUE) return false;
+  WriteBitmap(out, x, y, width, height, bits, surface);
+  bool closed = CloseFile(out.file) != 0;
+  if (out.ok && closed && MoveFileOver(temporary.c_str(), fileName)) return true;
+  RemoveFile(temporary.c_str());
+  return false;
 }

@@ -10,6 +10,17 @@ HANDLE CreateFileForWrite(const char* fileName) {
   return CreateFileA(fileName, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, CREATE_ALWAYS, 0, NULL);
 }
 
+// Fails where any file, directory or link already has the name: nothing is followed or emptied.
+HANDLE CreateNewFileForWrite(const char* fileName) {
+  return CreateFileA(fileName, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, CREATE_NEW, 0, NULL);
+}
+
+BOOL MoveFileOver(const char* fromName, const char* toName) {
+  return MoveFileExA(fromName, toName, MOVEFILE_REPLACE_EXISTING);
+}
+
+BOOL RemoveFile(const char* fileName) { return DeleteFileA(fileName); }
+
 DWORD GetFileLength(HANDLE file) { return GetFileSize(file, NULL); }
 
 DWORD SeekFileFromStart(HANDLE file, int offset) { return SetFilePointer(file, offset, NULL, FILE_BEGIN); }

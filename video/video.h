@@ -31,11 +31,16 @@ void ReleaseDirectDraw();
 // Bitmap files.
 IDirectDrawSurface7* LoadBitmapSurface(const char* fileName);
 bool GetBitmapSize(int& width, int& height, const char* fileName);
+// Writes the whole file under a temporary name beside it, then renames it over the name; false,
+// with the old file left as it was, when any step fails.
 bool SaveScreenBitmap(int x, int y, int width, int height, IDirectDrawSurface7* surface, const char* fileName);
 
 // File operations.
 HANDLE OpenFileForRead(const char* fileName);
 HANDLE CreateFileForWrite(const char* fileName);
+HANDLE CreateNewFileForWrite(const char* fileName);
+BOOL MoveFileOver(const char* fromName, const char* toName);  // replaces what has the new name
+BOOL RemoveFile(const char* fileName);
 DWORD GetFileLength(HANDLE file);
 DWORD SeekFileFromStart(HANDLE file, int offset);
 DWORD ReadFileBytes(HANDLE file, void* buffer, DWORD count);

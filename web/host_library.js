@@ -61,7 +61,7 @@ mergeInto(LibraryManager.library, {
           // The browser keeps its reload, full-screen and Ctrl shortcuts; the game gets the rest.
           var browsers = e.code === 'F5' || e.code === 'F11' || e.ctrlKey || e.metaKey;
           if (!browsers) e.preventDefault();
-          var flags = (e.repeat ? 1 : 0) | (e.altKey ? 2 : 0);
+          var flags = (e.repeat ? 1 : 0) | (e.altKey ? 2 : 0) | (e.getModifierState('NumLock') ? 4 : 0);
           WebHost.push({kind: kind, text: e.code, flags: flags});
           if (kind === 1 && !e.ctrlKey && !e.metaKey && Array.from(e.key).length === 1)
             WebHost.push({kind: 3, text: e.key});
@@ -92,9 +92,21 @@ mergeInto(LibraryManager.library, {
     },
 
     // Every file the program writes is offered for download under its name, its newest
-    // bytes taken when the link is followed.
+    // bytes taken when the link is followed; a file written under another name and renamed
+    // (as a file is replaced whole) is offered under its new name.
     watchFiles: function() {
-      var write = FS.write, close = FS.close;
+      var write = FS.write, close = FS.close, rename = FS.rename;
+      FS.rename = function(from, to) {
+        var result = rename.apply(null, arguments);
+        var old = PATH.basename(from);
+        if (WebHost.files[old]) {
+          delete WebHost.files[old];
+          var link = document.getElementById('download-' + old);
+          if (link) link.remove();
+          WebHost.offerFile(to);
+        }
+        return result;
+      };
       FS.write = function(stream) {
         stream.webWritten = true;
         return write.apply(null, arguments);
@@ -190,6 +202,14 @@ mergeInto(LibraryManager.library, {
     // For the tests and the benchmark page: frames shown, and when the first one was.
     if (!Module['webFrames']) Module['webFirstFrameAt'] = performance.now();
     Module['webFrames'] = (Module['webFrames'] || 0) + 1;
+  },
+
+  web_full_screen: function(on) {
+    var root = document.documentElement;
+    if (on && !document.fullscreenElement && root.requestFullscreen)
+      root.requestFullscreen().catch(function() {});  // refused without a gesture: the page stays
+    else if (!on && document.fullscreenElement)
+      document.exitFullscreen().catch(function() {});
   },
 
   web_cursor_show__deps: ['$WebHost'],

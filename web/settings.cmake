@@ -13,3 +13,5 @@ add_library(web_freetype STATIC IMPORTED)
 set_target_properties(web_freetype PROPERTIES
   IMPORTED_LOCATION ${WEB_FREETYPE_DIR}/lib/libfreetype.a
   INTERFACE_INCLUDE_DIRECTORIES ${WEB_FREETYPE_DIR}/include/freetype2)
+set(PLATFORM_FONT_LIBRARIES web_freetype)
+set(PLATFORM_HOST_LIBRARIES web_freetype)

@@ -40,32 +40,32 @@ add_custom_target(web_page ALL DEPENDS ${WEB_PAGE_OUTPUTS})
 
 add_web_program(game)
 
-# The conformance picture drawn in the page, compared with the native build's by the tests.
-add_executable(conformance ${PROJECT_SOURCE_DIR}/conformance/conformance.cpp)
-target_link_libraries(conformance PRIVATE gamecore)
-add_web_program(conformance)
-
-# The browser tests' own programs.
+# Programs of their own entry over the framework and the layer, with the seam's no-op side:
+# the conformance pictures, compared with the native build's by the tests, and the browser
+# tests' own programs.
+function(add_web_tool name source)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE gamecore platform_no_seam)
+  add_web_program(${name})
+endfunction()
+add_web_tool(conformance ${PROJECT_SOURCE_DIR}/conformance/conformance.cpp)
 file(GLOB WEB_TEST_PROGRAMS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/web/programs/*.cpp)
 foreach(source ${WEB_TEST_PROGRAMS})
   get_filename_component(name ${source} NAME_WE)
-  add_executable(${name} ${source})
-  target_link_libraries(${name} PRIVATE gamecore)
-  add_web_program(${name})
+  add_web_tool(${name} ${source})
 endforeach()
 
 enable_testing()
 
 # Unit tests of the backend's parts that need no page and of the kernels' WebAssembly SIMD
-# code, in WebAssembly under node, with
-# GoogleTest built from Debian's source for it.
+# code, in WebAssembly under node, with GoogleTest built from Debian's source for it.
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 file(GLOB WEB_UNIT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/web/units/*.cpp)
 add_executable(test_web_units ${WEB_UNIT_SOURCES})
-target_link_libraries(test_web_units PRIVATE platform_backend platform_kernels gtest gtest_main)
+target_link_libraries(test_web_units PRIVATE platform_backend platform_kernels platform_no_seam gtest gtest_main)
 target_link_options(test_web_units PRIVATE -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH)
 find_program(NODE node REQUIRED)
 add_test(NAME web.units COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:test_web_units>)
@@ -79,7 +79,8 @@ foreach(script ${WEB_BROWSER_TESTS})
   set_tests_properties(web.${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240)
 endforeach()
 
-# The benchmark page's program (web/bench_page.py runs it; script/bench --web).
-add_executable(bench_page ${PROJECT_SOURCE_DIR}/web/bench/bench_page.cpp)
-target_link_libraries(bench_page PRIVATE gamecore)
+# The benchmark page's program (web/bench_page.py runs it; script/bench --web), with a seam
+# side of its own whose clock ends the frame's busy wait at once.
+add_executable(bench_page ${PROJECT_SOURCE_DIR}/web/bench/bench_page.cpp ${PROJECT_SOURCE_DIR}/web/bench/bench_seam.cpp)
+target_link_libraries(bench_page PRIVATE gamecore platform_seam_points)
 add_web_program(bench_page)

@@ -20,6 +20,16 @@ uint32_t LittleEndian(const uint8_t* data, size_t size, size_t at, int bytes) {
 
 const char* const InputFile = "input.bin";
 
+// A device of our own keeps the output open through the fatal errors' releases, so each
+// input does not pay for opening it again.
+LPDIRECTSOUND SoundKeeper = NULL;
+
+void ReleaseSoundKeeper() {
+  if (SoundKeeper == NULL) return;
+  SoundKeeper->Release();
+  SoundKeeper = NULL;
+}
+
 }  // namespace
 
 // The bitmap as a sheet on each depth, drawn once; a surface is only made for a file whose
@@ -150,10 +160,10 @@ int FuzzSoundLoad(const uint8_t* data, size_t size) {
   if (size < steps) return 0;
   WriteScratchFile(InputFile, data + steps, size - steps);
   static int window;  // the sound device asks for a window handle; nothing is drawn
-  // A device of our own keeps the output open through the fatal errors' releases, so each
-  // input does not pay for opening it again.
-  static LPDIRECTSOUND keeper = NULL;
-  if (keeper == NULL && DirectSoundCreate(NULL, &keeper, NULL) != DS_OK) return 1;
+  if (SoundKeeper == NULL) {
+    if (DirectSoundCreate(NULL, &SoundKeeper, NULL) != DS_OK) return 1;
+    TestReleaseAtPlatformEnd(ReleaseSoundKeeper);  // tests end the platform after each test
+  }
   if (pDirectSound == NULL) {
     if (!InitDirectSound(reinterpret_cast<HWND>(&window))) return 1;
     TestDriveSoundMix();

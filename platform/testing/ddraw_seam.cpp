@@ -2,23 +2,29 @@
 
 #include "ddraw/display.h"
 #include "host/host_testing.h"
-#include "win32/window_table.h"
+#include "win32/host_translation.h"
 
 void TestLoseSurface(IDirectDrawSurface7* surface) {
-  if (surface) surface->lost = true;
+  if (DdrawSurface* s = FindSurface(surface)) s->lost = true;
 }
 
-void TestSetVideoMemory(DWORD bytes) { TheDisplay.videoMemoryBudget = bytes; }
+void TestSetVideoMemory(DWORD bytes) { Ddraw().videoMemoryBudget = bytes; }
 
-DWORD TestVideoMemoryUsed() { return TheDisplay.videoMemoryUsed; }
+DWORD TestVideoMemoryUsed() { return Ddraw().videoMemoryUsed; }
 
 void TestDisplayMode(int* width, int* height, int* bits) {
-  *width = TheDisplay.width;
-  *height = TheDisplay.height;
-  *bits = TheDisplay.bits;
+  const DdrawState& ddraw = Ddraw();
+  *width = ddraw.width;
+  *height = ddraw.height;
+  *bits = ddraw.bits;
 }
 
-HWND TestDisplayWindow() { return TheDisplay.window; }
+HWND TestDisplayWindow() { return Ddraw().window; }
+
+IDirectDrawPalette* TestSurfacePalette(IDirectDrawSurface7* surface) {
+  DdrawSurface* s = FindSurface(surface);
+  return s ? s->palette : NULL;
+}
 
 namespace {
 

@@ -15,6 +15,9 @@ DWORD TestVideoMemoryUsed();
 void TestDisplayMode(int* width, int* height, int* bits);
 HWND TestDisplayWindow();
 
+// The palette set on a surface (NULL for none, or for no surface).
+IDirectDrawPalette* TestSurfacePalette(IDirectDrawSurface7* surface);
+
 // A window of the given size (a real one, through the window service), so presentation can be
 // seen; NULL when none can be made. Its pixels as red, green, blue; its size; closing it.
 HWND TestOpenWindow(int width, int height);

@@ -1,12 +1,27 @@
 #include "testing/dinput_seam.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "host/host_testing.h"
+#include "testing/seam_reset.h"
+
+namespace {
+std::vector<int> Attached;  // the virtual joysticks a test attached and has not detached
+}
+
+void ResetDinputSeam() {
+  for (int joystick : Attached) HostDetachVirtualJoystick(joystick);
+  Attached.clear();
+}
 
 void TestHideRealJoysticks() { HostHideRealJoysticks(); }
 
 int TestAttachJoystick(int axes, int buttons, int hats, const char* name) {
   HostHideRealJoysticks();
-  return HostAttachVirtualJoystick(axes, buttons, hats, name);
+  int joystick = HostAttachVirtualJoystick(axes, buttons, hats, name);
+  if (joystick >= 0) Attached.push_back(joystick);
+  return joystick;
 }
 
 void TestSetJoystickAxis(int joystick, int axis, int value) { HostSetVirtualJoystickAxis(joystick, axis, value); }
@@ -17,4 +32,7 @@ void TestSetJoystickButton(int joystick, int button, bool down) {
 
 void TestSetJoystickHat(int joystick, int hat, BYTE bits) { HostSetVirtualJoystickHat(joystick, hat, bits); }
 
-void TestDetachJoystick(int joystick) { HostDetachVirtualJoystick(joystick); }
+void TestDetachJoystick(int joystick) {
+  HostDetachVirtualJoystick(joystick);
+  Attached.erase(std::remove(Attached.begin(), Attached.end(), joystick), Attached.end());
+}

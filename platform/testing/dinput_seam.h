@@ -1,4 +1,4 @@
-// Test seam for the joystick service: virtual joysticks that SDL reports and reads like real
+// Test seam for the joystick service: virtual joysticks that the host reports and reads like real
 // ones. The machine's own joysticks are left out from the first call on, so that a test sees
 // exactly the joysticks it attached.
 #pragma once
@@ -8,7 +8,7 @@
 // Leaves the machine's joysticks out without attaching any (for tests that want none).
 void TestHideRealJoysticks();
 
-// Attaches a joystick; returns its number for the calls below, or -1 when SDL refuses it.
+// Attaches a joystick; returns its number for the calls below, or -1 when the host refuses it.
 // Joysticks are reported in the order they were attached.
 int TestAttachJoystick(int axes = 2, int buttons = 12, int hats = 0, const char* name = "Test joystick");
 // Axis values from -32768 (left, up) to 32767 (right, down); centred at 0. The device sees

@@ -5,4 +5,6 @@
 #include "testing/ddraw_seam.h"
 #include "testing/dinput_seam.h"
 #include "testing/dsound_seam.h"
+#include "testing/lifetime_seam.h"
+#include "testing/pixels_seam.h"
 #include "testing/win32_seam.h"

@@ -4,62 +4,119 @@
 
 #include "host/host_events.h"
 #include "host/host_testing.h"
-#include "win32/clock_source.h"
-#include "win32/key_codes.h"
-#include "win32/key_state_source.h"
-#include "win32/peek_watch.h"
-#include "win32/window_table.h"
+#include "seam_points.h"
+#include "testing/seam_reset.h"
+#include "win32/host_translation.h"
 
-void TestSetClock(DWORD now, DWORD stepPerRead) { TheClockSource = ClockSource{true, now, stepPerRead}; }
-void TestAdvanceClock(DWORD milliseconds) { TheClockSource.now += milliseconds; }
-void TestUseRealClock() { TheClockSource = ClockSource{false, 0, 0}; }
+namespace {
+
+enum ForcedKeyState : unsigned char { KEY_REAL = 0, KEY_RELEASED, KEY_HELD };
+
+struct Win32Seam {
+  // The clocks: once set, both read `now`, advanced by stepPerRead after every read.
+  bool clockSet = false;
+  DWORD now = 0;
+  DWORD stepPerRead = 0;
+  unsigned char forced[256] = {};  // a ForcedKeyState for each virtual key
+  bool recordingKeys = false;
+  std::vector<int> asked;
+  bool recordingBoxes = false;
+  std::vector<MessageBoxRecord> boxes;
+  void (*peekCallback)(int peekNumber) = NULL;
+  int peeks = 0;
+  int mouseX = 0, mouseY = 0;  // where the injected mouse is
+};
+Win32Seam Win32;
+
+// The host key a test's key press stands for: the lowest code of that virtual key (the left
+// one of Shift, Ctrl and Alt), or 0. Test presses have NumLock on, so the keypad's keys are its
+// digits and the arrows are the arrow keys.
+int HostKeyOfVirtualKey(int virtualKey) {
+  for (int key = 1; key < 2 * HOST_KEY_EXTENDED; key++)
+    if (VirtualKeyOfHostKey(key, true) == virtualKey) return key;
+  return 0;
+}
+
+}  // namespace
+
+bool SeamClock(uint32_t* now) {
+  if (!Win32.clockSet) return false;
+  *now = Win32.now;
+  Win32.now += Win32.stepPerRead;
+  return true;
+}
+
+int SeamKeyState(int virtualKey) {
+  if (Win32.recordingKeys) Win32.asked.push_back(virtualKey);
+  unsigned char forced = virtualKey >= 0 && virtualKey < 256 ? Win32.forced[virtualKey] : (unsigned char)KEY_REAL;
+  return forced == KEY_REAL ? -1 : forced == KEY_HELD ? 1 : 0;
+}
+
+bool SeamMessageBox(const void* owner, const char* text, const char* caption, unsigned type, bool ownerVisible) {
+  if (!Win32.recordingBoxes) return false;
+  Win32.boxes.push_back(MessageBoxRecord{(HWND)owner, text, caption, type, ownerVisible});
+  return true;
+}
+
+void SeamPeekBegins() {
+  Win32.peeks++;
+  if (Win32.peekCallback) Win32.peekCallback(Win32.peeks);
+}
+
+void ResetWin32Seam() { Win32 = Win32Seam(); }
+
+void TestSetClock(DWORD now, DWORD stepPerRead) {
+  Win32.clockSet = true;
+  Win32.now = now;
+  Win32.stepPerRead = stepPerRead;
+}
+void TestAdvanceClock(DWORD milliseconds) { Win32.now += milliseconds; }
+void TestUseRealClock() { Win32.clockSet = false; }
 
 void TestRecordMessageBoxes() {
-  TheMessageBoxLog.boxes.clear();
-  TheMessageBoxLog.recording = true;
+  Win32.boxes.clear();
+  Win32.recordingBoxes = true;
 }
-const std::vector<MessageBoxRecord>& TestMessageBoxes() { return TheMessageBoxLog.boxes; }
+const std::vector<MessageBoxRecord>& TestMessageBoxes() { return Win32.boxes; }
 
 void TestSetKeyHeld(int virtualKey, bool held) {
-  if (virtualKey >= 0 && virtualKey < 256) TheKeyStateSource.forced[virtualKey] = held ? KEY_HELD : KEY_RELEASED;
+  if (virtualKey >= 0 && virtualKey < 256) Win32.forced[virtualKey] = held ? KEY_HELD : KEY_RELEASED;
 }
 
 void TestUseRealKeys() {
-  for (unsigned char& k : TheKeyStateSource.forced) k = KEY_REAL;
+  for (unsigned char& k : Win32.forced) k = KEY_REAL;
 }
 
-void TestRecordKeyQueries() { TheKeyStateSource.recording = true; }
-const std::vector<int>& TestKeyQueries() { return TheKeyStateSource.asked; }
+void TestRecordKeyQueries() { Win32.recordingKeys = true; }
+const std::vector<int>& TestKeyQueries() { return Win32.asked; }
 
-int TestKeyQueryCount(int virtualKey) {
-  const std::vector<int>& asked = TheKeyStateSource.asked;
-  return (int)std::count(asked.begin(), asked.end(), virtualKey);
-}
-
-namespace {
-int LastX = 0, LastY = 0;  // where the injected mouse is
-}
+int TestKeyQueryCount(int virtualKey) { return (int)std::count(Win32.asked.begin(), Win32.asked.end(), virtualKey); }
 
 void TestInjectKey(HWND window, int virtualKey, bool down, bool repeat, bool alt) {
-  HostInjectKey(HostWindowOfHandle(window), HostKeyOfVirtualKey(virtualKey), down, repeat, alt);
+  HostInjectKey(HostWindowOfHandle(window), HostKeyOfVirtualKey(virtualKey), down, repeat, alt, true);
+}
+
+void TestInjectKeypadKey(HWND window, int hostKey, bool down, bool numLock) {
+  HostInjectKey(HostWindowOfHandle(window), hostKey, down, false, false, numLock);
 }
 
 void TestInjectText(HWND window, const char* utf8) { HostInjectText(HostWindowOfHandle(window), utf8); }
 
 void TestInjectMouseMove(HWND window, int x, int y) {
-  LastX = x;
-  LastY = y;
+  Win32.mouseX = x;
+  Win32.mouseY = y;
   HostInjectMouseMove(HostWindowOfHandle(window), x, y);
 }
 
 void TestInjectButton(HWND window, int button, bool down, int clicks) {
   HostInjectButton(HostWindowOfHandle(window), button == VK_RBUTTON ? HOST_BUTTON_RIGHT : HOST_BUTTON_LEFT, down, clicks,
-                   LastX, LastY);
+                   Win32.mouseX, Win32.mouseY);
 }
 
 void TestInjectMinimise(HWND window) { HostInjectWindowChange(HostWindowOfHandle(window), HOST_CHANGE_MINIMISE); }
 void TestInjectRestore(HWND window) { HostInjectWindowChange(HostWindowOfHandle(window), HOST_CHANGE_RESTORE); }
 void TestInjectClose(HWND window) { HostInjectWindowChange(HostWindowOfHandle(window), HOST_CHANGE_CLOSE); }
+void TestInjectDestroy(HWND window) { HostInjectWindowChange(HostWindowOfHandle(window), HOST_CHANGE_DESTROY); }
 void TestInjectQuit() { HostInjectQuit(); }
 
-void TestOnPeekMessage(void (*callback)(int peekNumber)) { ThePeekWatch.callback = callback; }
+void TestOnPeekMessage(void (*callback)(int peekNumber)) { Win32.peekCallback = callback; }

@@ -5,7 +5,15 @@
 #include <vector>
 
 #include "platform.h"
-#include "win32/message_box_log.h"
+
+// A message box as the seam recorded it instead of showing it.
+struct MessageBoxRecord {
+  HWND owner;
+  std::string text;     // as given, cp1251
+  std::string caption;  // as given, cp1251
+  UINT type;
+  bool ownerVisible;  // the owner window was shown when the box came up
+};
 
 // The clocks: once set, both read this time, advanced by stepPerRead after every read.
 void TestSetClock(DWORD now, DWORD stepPerRead = 0);
@@ -17,7 +25,7 @@ void TestUseRealClock();
 void TestRecordMessageBoxes();
 const std::vector<MessageBoxRecord>& TestMessageBoxes();
 
-// Key states: GetAsyncKeyState reports the key held or released whatever SDL says, until
+// Key states: GetAsyncKeyState reports the key held or released whatever the host says, until
 // TestUseRealKeys. Key queries can be logged (the virtual keys asked for, in order).
 void TestSetKeyHeld(int virtualKey, bool held);
 void TestUseRealKeys();
@@ -25,18 +33,21 @@ void TestRecordKeyQueries();
 const std::vector<int>& TestKeyQueries();
 int TestKeyQueryCount(int virtualKey);
 
-// Events pushed into SDL's queue as the user would make them; the next PeekMessageA turns
+// Events put into the host's queue as the user would make them; the next PeekMessageA turns
 // them into messages for the window. Mouse positions are in window coordinates.
 void TestInjectKey(HWND window, int virtualKey, bool down, bool repeat = false, bool alt = false);
-void TestInjectText(HWND window, const char* utf8);  // typed characters, as SDL reports them
+// A keypad key by its scan code (0x47 to 0x53), with NumLock on or off.
+void TestInjectKeypadKey(HWND window, int scanCode, bool down, bool numLock);
+void TestInjectText(HWND window, const char* utf8);  // typed characters, as the host reports them
 void TestInjectMouseMove(HWND window, int x, int y);
 // button: VK_LBUTTON or VK_RBUTTON; clicks: 1 a press, 2 the second press of a double-click.
 void TestInjectButton(HWND window, int button, bool down, int clicks = 1);
 void TestInjectMinimise(HWND window);
 void TestInjectRestore(HWND window);
 void TestInjectClose(HWND window);  // the window manager's close
+void TestInjectDestroy(HWND window);  // destroyed by another program
 void TestInjectQuit();              // the program asked to end from outside (a signal)
 
 // Called with the call's number (from 1) as each PeekMessageA begins, before it takes
-// SDL's events: a test can act between the turns of a message loop. NULL stops it.
+// the host's events: a test can act between the turns of a message loop. NULL stops it.
 void TestOnPeekMessage(void (*callback)(int peekNumber));

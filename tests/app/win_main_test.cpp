@@ -334,6 +334,7 @@ TEST_P(Endings, TearDownOnce) {
 INSTANTIATE_TEST_SUITE_P(Shell, Endings,
                          testing::Values(Ending{"Esc", [] { TestSetKeyHeld(VK_ESCAPE, true); }},
                                          Ending{"WindowManagerClose", [] { TestInjectClose(MainWindow); }},
+                                         Ending{"DestroyedFromOutside", [] { TestInjectDestroy(MainWindow); }},
                                          Ending{"AltF4",
                                                 [] {
                                                   TestInjectKey(MainWindow, VK_MENU, true, false, true);

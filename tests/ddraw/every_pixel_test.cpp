@@ -33,13 +33,13 @@ struct Locked {
 class EveryPixel : public testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    LimitPixelRowCode(GetParam());
+    TestLimitPixelRowCode(GetParam());
     ASSERT_EQ(DirectDrawCreateEx(NULL, (void**)&dd, IID_IDirectDraw7, NULL), DD_OK);
   }
   void TearDown() override {
     for (IDirectDrawSurface7* s : made) s->Release();
     if (dd) dd->Release();
-    LimitPixelRowCode(2);
+    TestLimitPixelRowCode(2);
   }
   void Mode(HWND window) {
     ASSERT_EQ(dd->SetCooperativeLevel(window, DDSCL_FULLSCREEN | DDSCL_EXCLUSIVE), DD_OK);

@@ -91,6 +91,35 @@ TEST_F(Present, ThirtyTwoBitFrameIsShownAsIs) {
   ExpectWindowPixel(w / 2, h / 2, 0x12, 0x34, 0x56);
 }
 
+// Alt+Enter puts the screen in a window at its own size (the largest whole multiple that fits
+// the dummy driver's 1024x768 desktop is 1) and back; the program sees no key of it, and the
+// frame it shows next fills whichever it is.
+TEST_F(Present, AltEnterSwitchesBetweenAWindowAndTheFullScreenUnseen) {
+  Start(16);
+  Fill(NULL, 0xF800);
+  RECT corner = {799, 599, 800, 600};
+  Fill(&corner, 0x001F);
+  const int expected[][2] = {{800, 600}, {1024, 768}, {800, 600}};
+  for (const auto& size : expected) {
+    TestInjectKey(Window, VK_MENU, true);
+    TestInjectKey(Window, VK_RETURN, true, false, true);
+    TestInjectKey(Window, VK_RETURN, false, false, true);
+    TestInjectKey(Window, VK_MENU, false);
+    MSG m;
+    while (PeekMessageA(&m, NULL, 0, 0, PM_REMOVE)) {
+      bool key = m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN || m.message == WM_KEYUP || m.message == WM_SYSKEYUP;
+      EXPECT_FALSE(key && m.wParam == VK_RETURN) << "message " << m.message;
+    }
+    Show();
+    int w = 0, h = 0;
+    ASSERT_TRUE(TestWindowSize(Window, &w, &h));
+    EXPECT_EQ(w, size[0]);
+    EXPECT_EQ(h, size[1]);
+    ExpectWindowPixel(0, 0, 255, 0, 0);
+    ExpectWindowPixel(w - 1, h - 1, 0, 0, 255);
+  }
+}
+
 // Every window pixel of the picture shows its nearest screen pixel, and nothing else is
 // drawn: each screen pixel is different, so a row or column taken from the wrong place, a
 // repeated row left out or a conversion slip shows at once. 16 bits (widened in 5-6-5 and

@@ -11,11 +11,9 @@ export UBSAN_OPTIONS=print_stacktrace=1
 . "$source_dir/tests/e2e/scene_lib.sh"
 
 scene_start data
-sleep 1
 scene_screenshot
-sleep 0.5
-e2e_hold_key Escape 0.15
-e2e_wait_exit 10 || { echo "FAIL: still running after Esc"; cat "$GAME_LOG"; exit 1; }
+scene_screenshot
+e2e_quit_with_escape || { echo "FAIL: still running after Esc"; cat "$GAME_LOG"; exit 1; }
 if grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error|SUMMARY: ' "$GAME_LOG"; then
   echo "FAIL: the sanitizers reported:"; cat "$GAME_LOG"; exit 1
 fi

@@ -8,9 +8,8 @@ source_dir=$2
 . "$source_dir/tests/e2e/scene_lib.sh"
 scene_start no-data
 
-sleep 0.3
-kill -0 "$GAME_PID" 2>/dev/null || { echo "FAIL: the program ended without data/"; cat "$GAME_LOG"; exit 1; }
 scene_screenshot
+e2e_game_running || { echo "FAIL: the program ended without data/"; cat "$GAME_LOG"; exit 1; }
 $pixels header "$workdir/screen.bmp" || exit 1
 $pixels bare "$workdir/screen.bmp" || exit 1
 scene_expect_clean_exit

@@ -5,6 +5,9 @@
   scene_pixels.py scene SCREEN DATA        background, the 300 stars, the ship at its start
   scene_pixels.py ship-x SCREEN DATA Y     prints the x of every place on row Y showing the ship
   scene_pixels.py bare SCREEN              only background outside the rate text
+  scene_pixels.py whole-reads SCREEN N     N reads of the file while it is rewritten, each whole
+  scene_pixels.py shown SCREEN PPM         a capture of the window (binary PPM) shows the screen at
+                                           its own size (all but what moved between the two)
 
 Exit status 0 when the check holds, 1 otherwise (with a line saying why).
 """
@@ -28,7 +31,10 @@ def fail(why):
 
 
 def read_screen(path):
-    data = open(path, "rb").read()
+    return parse_screen(open(path, "rb").read(), path)
+
+
+def parse_screen(data, path):
     if len(data) < 54 or data[:2] != b"BM":
         fail("%s is not a bitmap" % path)
     size, off = struct.unpack_from("<I", data, 2)[0], struct.unpack_from("<I", data, 10)[0]
@@ -141,6 +147,38 @@ def main():
                     text += 1
         if text == 0:
             fail("the rate text is missing")
+    elif what == "whole-reads":
+        want = dict(size=960054, off=54, w=800, h=600, planes=1, bits=16, image=960000)
+        for i in range(int(sys.argv[3])):
+            try:
+                data = open(path, "rb").read()
+            except FileNotFoundError:
+                fail("read %d: %s is missing while it is rewritten" % (i + 1, path))
+            if len(data) != 960054:
+                fail("read %d: %d bytes, a part-written file" % (i + 1, len(data)))
+            data, hd = parse_screen(data, path)
+            if hd != want:
+                fail("read %d: header %r" % (i + 1, hd))
+    elif what == "shown":
+        rows = screen_pixels(path)
+        capture = open(sys.argv[3], "rb").read().split(b"\n", 3)
+        if capture[0] != b"P6" or capture[1].split() != [b"800", b"600"] or capture[2] != b"255":
+            fail("the window's capture is not 800 by 600: %r" % capture[:3])
+        pixels = capture[3]
+        same = 0
+        for y in range(HEIGHT):
+            for x in range(WIDTH):
+                # Compared in 5 bits a channel, all that a 5-5-5 file keeps.
+                v = rows[y][x]
+                if LAYOUT_555:
+                    want = (v >> 10 & 31, v >> 5 & 31, v & 31)
+                else:
+                    want = (v >> 11, v >> 6 & 31, v & 31)
+                i = 3 * (y * WIDTH + x)
+                same += (pixels[i] >> 3, pixels[i + 1] >> 3, pixels[i + 2] >> 3) == want
+        # Stars twinkle and the rate text changes between the screenshot and the capture.
+        if same < WIDTH * HEIGHT * 95 // 100:
+            fail("only %d of the window's pixels show the screenshot's" % same)
     else:
         fail("unknown check " + what)
 

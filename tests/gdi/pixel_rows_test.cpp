@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pixels/pixel_rows.h"
+#include "testing/pixels_seam.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ uint32_t Widened(uint32_t p, RgbShifts f) {
 // Each test runs at every code level the processor has: plain, SSE2/SSSE3, AVX2.
 class PixelRows : public testing::TestWithParam<int> {
  protected:
-  void SetUp() override { LimitPixelRowCode(GetParam()); }
-  void TearDown() override { LimitPixelRowCode(2); }
+  void SetUp() override { TestLimitPixelRowCode(GetParam()); }
+  void TearDown() override { TestLimitPixelRowCode(2); }
 };
 INSTANTIATE_TEST_SUITE_P(CodeLevels, PixelRows, testing::Values(0, 1, 2));
 

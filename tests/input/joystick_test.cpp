@@ -22,7 +22,16 @@ const std::vector<std::string> DeviceCalls = {
 
 class Joystick : public testing::Test {
  protected:
-  void SetUp() override { TestHideRealJoysticks(); }
+  void SetUp() override {
+    TestHideRealJoysticks();
+    // What the last read left, as the program starts (an earlier test may have read a joystick).
+    JoyGuid = GUID{};
+    JoyFound = 0;
+    JoyX = JoyY = 0;
+    JoyLeft = JoyRight = JoyUp = JoyDown = 0;
+    memset(JoyButton, 0, sizeof JoyButton);
+    memset(JoyError, 0, sizeof JoyError);
+  }
   void TearDown() override { ReleaseDirectInput(); }
 
   // A joystick set up at the given screen size; the frames then run at 800 by 600.

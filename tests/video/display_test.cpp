@@ -48,7 +48,7 @@ TEST_F(VideoTest, EightBitsLoadsThePaletteAndAttachesIt) {
   ASSERT_TRUE(InitDirectDraw(NULL, 8));
   EXPECT_EQ(ColorKey, 0xFEu);
   ASSERT_NE(pPalette, nullptr);
-  EXPECT_EQ(pPrimary->palette, pPalette);
+  EXPECT_EQ(TestSurfacePalette(pPrimary), pPalette);
   EXPECT_EQ(PaletteEntries[10].peRed, 10);
   EXPECT_EQ(PaletteEntries[10].peGreen, 245);
   EXPECT_EQ(PaletteEntries[10].peBlue, 5);

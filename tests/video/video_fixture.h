@@ -118,7 +118,8 @@ inline std::vector<BYTE> ReadWholeFile(const std::string& path) {
   return std::vector<BYTE>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Each test runs in its own process: a fresh working directory with data/ below it.
+// A fresh working directory with data/ below it, and the framework's settings as the program
+// starts with them (an earlier test of the process may have changed them).
 class VideoTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -129,6 +130,9 @@ class VideoTest : public ::testing::Test {
     ASSERT_EQ(chdir(dir.c_str()), 0);
     ScreenWidth = 800;
     ScreenHeight = 600;
+    ScreenBits = 16;
+    SurfaceMemory = 3;
+    memset(PaletteEntries, 0, sizeof PaletteEntries);
     AppActive = 1;
     TestRecordMessageBoxes();
   }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "win32/code_page.h"
+#include "win32/host_translation.h"
 
 TEST(CodePage, Cp1251TextBecomesUtf8) {
   EXPECT_EQ(Cp1251ToUtf8("\xCE\xF8\xE8\xE1\xEA\xE0 \xE2 pWave"), "Ошибка в pWave");

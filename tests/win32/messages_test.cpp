@@ -48,8 +48,49 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"Digit7", '7', true, false, WM_KEYDOWN, 0x00080001},
                     KeyCase{"F12", VK_F12, true, false, WM_KEYDOWN, 0x00580001},
                     KeyCase{"LeftExtended", VK_LEFT, true, false, WM_KEYDOWN, 0x014B0001},
-                    KeyCase{"DownUp", VK_DOWN, false, false, WM_KEYUP, 0xC1500001}),
+                    KeyCase{"DownUp", VK_DOWN, false, false, WM_KEYUP, 0xC1500001},
+                    KeyCase{"KeypadDivide", VK_DIVIDE, true, false, WM_KEYDOWN, 0x01350001}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+// The keypad's keys in both NumLock states give the platform's virtual keys: with it off the
+// keys marked on them (the arrows move as the arrow keys do), with it on digits.
+struct KeypadCase {
+  int scanCode;
+  bool numLock;
+  int virtualKey;
+};
+
+void PrintTo(const KeypadCase& k, std::ostream* out) {
+  *out << std::hex << "0x" << k.scanCode << (k.numLock ? " with" : " without") << " NumLock";
+}
+
+class KeypadMessages : public Messages, public testing::WithParamInterface<KeypadCase> {};
+
+TEST_P(KeypadMessages, AreTheVirtualKeysOfTheNumLockState) {
+  const KeypadCase& k = GetParam();
+  TestInjectKeypadKey(window, k.scanCode, true, k.numLock);
+  MSG m;
+  ASSERT_TRUE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.message, (UINT)WM_KEYDOWN);
+  EXPECT_EQ(m.wParam, (WPARAM)k.virtualKey);
+  EXPECT_EQ((DWORD)m.lParam, 0x00000001u | (DWORD)k.scanCode << 16);  // not an extended key
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keypad, KeypadMessages,
+    testing::Values(KeypadCase{0x48, false, VK_UP}, KeypadCase{0x50, false, VK_DOWN}, KeypadCase{0x4B, false, VK_LEFT},
+                    KeypadCase{0x4D, false, VK_RIGHT}, KeypadCase{0x47, false, VK_HOME},
+                    KeypadCase{0x49, false, VK_PRIOR}, KeypadCase{0x4F, false, VK_END}, KeypadCase{0x51, false, VK_NEXT},
+                    KeypadCase{0x4C, false, VK_CLEAR}, KeypadCase{0x52, false, VK_INSERT},
+                    KeypadCase{0x53, false, VK_DELETE}, KeypadCase{0x52, true, VK_NUMPAD0},
+                    KeypadCase{0x4F, true, VK_NUMPAD1}, KeypadCase{0x50, true, VK_NUMPAD2},
+                    KeypadCase{0x51, true, VK_NUMPAD3}, KeypadCase{0x4B, true, VK_NUMPAD4},
+                    KeypadCase{0x4C, true, VK_NUMPAD5}, KeypadCase{0x4D, true, VK_NUMPAD6},
+                    KeypadCase{0x47, true, VK_NUMPAD7}, KeypadCase{0x48, true, VK_NUMPAD8},
+                    KeypadCase{0x49, true, VK_NUMPAD9}, KeypadCase{0x53, true, VK_DECIMAL},
+                    KeypadCase{0x37, true, VK_MULTIPLY}, KeypadCase{0x37, false, VK_MULTIPLY},
+                    KeypadCase{0x4A, false, VK_SUBTRACT}, KeypadCase{0x4E, true, VK_ADD},
+                    KeypadCase{0x45, false, VK_NUMLOCK}));
 
 TEST_F(Messages, TypedCharactersFollowTheirKeyBeforeItsRelease) {
   TestInjectKey(window, 'A', true);

@@ -12,15 +12,13 @@ LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 }  // namespace
 
 HWND MakeTestWindow(UINT classStyle) {
-  static bool registered = false;
-  if (!registered) {
-    WNDCLASSA c = {};
-    c.style = classStyle;
-    c.lpfnWndProc = RecordingProc;
-    c.hInstance = (HINSTANCE)GetModuleHandleA(NULL);
-    c.lpszClassName = "test";
-    registered = RegisterClassA(&c) != 0;
-  }
+  WNDCLASSA c = {};
+  c.style = classStyle;
+  c.lpfnWndProc = RecordingProc;
+  c.hInstance = (HINSTANCE)GetModuleHandleA(NULL);
+  c.lpszClassName = "test";
+  RegisterClassA(&c);  // refused when this test registered it already: the first style stays
+  TestWindowMessages.clear();
   return CreateWindowExA(0, "test", "test", WS_POPUP, 0, 0, 1024, 768, NULL, NULL,
                          (HINSTANCE)GetModuleHandleA(NULL), NULL);
 }

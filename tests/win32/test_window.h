@@ -13,7 +13,8 @@ struct Received {
 
 extern std::vector<Received> TestWindowMessages;
 
-// Registers the class (once per process) and creates a hidden 1024 by 768 popup window.
+// Registers the class with the given style (each test's platform starts without it), starts
+// a new record of messages and creates a hidden 1024 by 768 popup window.
 HWND MakeTestWindow(UINT classStyle = CS_DBLCLKS);
 
 // Takes every waiting message with PeekMessageA, translating and dispatching it; returns

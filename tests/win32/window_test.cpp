@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "test_window.h"
 #include "testing/seam.h"
-#include "win32/icon.h"
+#include "win32/entry.h"
+#include "win32/host_translation.h"
 
 namespace {
 
@@ -29,6 +31,27 @@ TEST(Window, IsCreatedHiddenWhereAsked) {
   EXPECT_EQ(r.bottom, 768);
   EXPECT_EQ((DWORD)GetWindowLongA(w, GWL_STYLE), (DWORD)WS_POPUP);
   EXPECT_TRUE(Got(WM_CREATE));
+}
+
+// A window the host cannot make (here: no such video driver) gives no window and a one-line
+// reason for the program's entry to tell; the next window made clears it.
+TEST(Window, OneTheHostCannotMakeLeavesTheReason) {
+  std::string driver = getenv("SDL_VIDEODRIVER") ? getenv("SDL_VIDEODRIVER") : "";
+  setenv("SDL_VIDEODRIVER", "nosuch", 1);
+  HWND w = MakeTestWindow();
+  if (driver.empty()) unsetenv("SDL_VIDEODRIVER");
+  else setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+  if (w != NULL) {
+    DestroyWindow(w);
+    GTEST_SKIP() << "the video of an earlier test's window is still running";
+  }
+  std::string reason = DisplayFailure();
+  EXPECT_NE(reason.find("nosuch"), std::string::npos) << reason;
+  EXPECT_EQ(reason.find('\n'), std::string::npos);
+  w = MakeTestWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_STREQ(DisplayFailure(), "");
+  DestroyWindow(w);
 }
 
 TEST(Window, NeedsARegisteredClassOnce) {

@@ -1,6 +1,7 @@
 // The benchmark page's program (index.html?program=bench_page, run by web/bench_page.py): the
 // demo's frame timed in the page as bench/ times it natively, on the program's own surfaces
-// with the frame's busy wait ended at once by the clock. Prints one line of JSON.
+// with the frame's busy wait ended at once by the clock (bench_seam.cpp). Prints one line of
+// JSON.
 #include <emscripten.h>
 #include <stdio.h>
 
@@ -10,7 +11,6 @@
 #include "scene/scene.h"
 #include "tests/web/programs/program_window.h"
 #include "video/video.h"
-#include "win32/clock_source.h"
 
 namespace {
 
@@ -28,8 +28,6 @@ bool SetUp() {
   if (!InitDirectDraw(MainWindow, ScreenBits)) return false;
   InitGame();
   AppActive = 1;
-  // Each clock read moves on 10 ms, so the frame's busy wait ends at its first test.
-  TheClockSource = ClockSource{true, 1000, 10};
   return pStarSheet != NULL && pShipSheet != NULL;
 }
 

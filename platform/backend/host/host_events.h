@@ -17,6 +17,7 @@ enum HostEventKind {
   HOST_EVENT_MINIMISED,
   HOST_EVENT_RESTORED,
   HOST_EVENT_CLOSE,        // the window manager asks the window to close
+  HOST_EVENT_DESTROYED,    // the window was destroyed by someone else; it shows nothing more
   HOST_EVENT_QUIT,         // the whole program is asked to end (a signal); window is 0
 };
 
@@ -28,6 +29,7 @@ struct HostEvent {
   int key;         // keys: a HOST_KEY code, 0 for a key the backend cannot name
   bool repeat;     // a key held down repeating
   bool alt;        // Alt held with the key
+  bool numLock;    // NumLock on with the key: the keypad gives digits, not the keys marked on it
   int x, y;        // mouse position in screen pixels (window pixels while no screen is shown)
   int button;      // a HostButton
   int clicks;      // 1 for a single press, 2 for a double-click, ...
@@ -41,4 +43,5 @@ bool HostTakeEvent(HostEvent* event);
 
 // Held now, as of the last pump.
 bool HostKeyHeld(int key);
+bool HostNumLockOn();
 bool HostButtonHeld(int button);

@@ -30,3 +30,9 @@ struct HostPlacement {
   int x, y, width, height;
 };
 HostPlacement HostScreenPlacement(int windowWidth, int windowHeight, int screenWidth, int screenHeight);
+
+// Switches between the full screen and a window: the screen at the largest whole multiple of
+// its size that fits the desktop, centred, with a title bar where a window manager gives one.
+// Nothing for a window that shows no screen yet.
+void HostSetFullScreen(HostWindow window, bool fullScreen);
+bool HostIsFullScreen(HostWindow window);

@@ -7,11 +7,11 @@
 #include "host/host_window.h"
 
 // Events put into the backend's queue, so that the whole translation into messages runs.
-bool HostInjectKey(HostWindow window, int key, bool down, bool repeat, bool alt);
+bool HostInjectKey(HostWindow window, int key, bool down, bool repeat, bool alt, bool numLock = false);
 bool HostInjectText(HostWindow window, const char* utf8);
 bool HostInjectMouseMove(HostWindow window, int x, int y);  // window coordinates
 bool HostInjectButton(HostWindow window, int button, bool down, int clicks, int x, int y);
-enum HostWindowChange { HOST_CHANGE_MINIMISE, HOST_CHANGE_RESTORE, HOST_CHANGE_CLOSE };
+enum HostWindowChange { HOST_CHANGE_MINIMISE, HOST_CHANGE_RESTORE, HOST_CHANGE_CLOSE, HOST_CHANGE_DESTROY };
 bool HostInjectWindowChange(HostWindow window, HostWindowChange change);
 bool HostInjectQuit();
 

@@ -3,8 +3,7 @@
 #include <string.h>
 
 #include "host/host_events.h"
-#include "sdl/sdl_keys.h"
-#include "sdl/sdl_windows.h"
+#include "sdl/sdl_shared.h"
 
 void HostPumpEvents() {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_PumpEvents();
@@ -26,6 +25,7 @@ bool Translate(const SDL_Event& e, HostEvent* out) {
       out->key = SdlHostKeyOf(e.key.keysym.scancode);
       out->repeat = e.key.repeat != 0;
       out->alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+      out->numLock = (e.key.keysym.mod & KMOD_NUM) != 0;
       return Ours(out->window);
     case SDL_TEXTINPUT:
       out->kind = HOST_EVENT_TEXT;
@@ -52,11 +52,15 @@ bool Translate(const SDL_Event& e, HostEvent* out) {
         case SDL_WINDOWEVENT_MINIMIZED: out->kind = HOST_EVENT_MINIMISED; return true;
         case SDL_WINDOWEVENT_RESTORED: out->kind = HOST_EVENT_RESTORED; return true;
         case SDL_WINDOWEVENT_CLOSE: out->kind = HOST_EVENT_CLOSE; return true;
+        case SDL_WINDOWEVENT_SHOWN: SdlWindowShown(out->window); return false;
         default: return false;
       }
     case SDL_QUIT:
       out->kind = HOST_EVENT_QUIT;
       return true;
+    case SDL_SYSWMEVENT:
+      SdlNoteSystemEvent(e);  // reported by HostTakeEvent, after the events before it
+      return false;
     default:
       return false;
   }
@@ -67,7 +71,15 @@ bool Translate(const SDL_Event& e, HostEvent* out) {
 bool HostTakeEvent(HostEvent* event) {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
   SDL_Event e;
-  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+  for (;;) {
+    HostWindow lost;
+    if (SdlTakeLoss(&lost)) {
+      memset(event, 0, sizeof *event);
+      event->kind = HOST_EVENT_DESTROYED;
+      event->window = lost;
+      return true;
+    }
+    if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return false;
     if (Translate(e, event)) return true;
-  return false;
+  }
 }

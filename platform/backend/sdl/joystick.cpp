@@ -2,7 +2,7 @@
 #include <string.h>
 
 #include "host/host_joystick.h"
-#include "sdl/sdl_joysticks.h"
+#include "sdl/sdl_shared.h"
 
 namespace {
 

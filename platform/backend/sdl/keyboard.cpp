@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "host/host_events.h"
-#include "sdl/sdl_keys.h"
+#include "sdl/sdl_shared.h"
 
 namespace {
 
@@ -82,6 +82,23 @@ const KeyRow Keys[] = {
     {SDL_SCANCODE_PAGEDOWN, HOST_KEY_EXTENDED | 0x51},
     {SDL_SCANCODE_INSERT, HOST_KEY_EXTENDED | 0x52},
     {SDL_SCANCODE_DELETE, HOST_KEY_EXTENDED | 0x53},
+    {SDL_SCANCODE_NUMLOCKCLEAR, 0x45},
+    {SDL_SCANCODE_KP_DIVIDE, HOST_KEY_EXTENDED | 0x35},
+    {SDL_SCANCODE_KP_MULTIPLY, 0x37},
+    {SDL_SCANCODE_KP_MINUS, 0x4A},
+    {SDL_SCANCODE_KP_PLUS, 0x4E},
+    {SDL_SCANCODE_KP_ENTER, HOST_KEY_EXTENDED | 0x1C},
+    {SDL_SCANCODE_KP_7, 0x47},
+    {SDL_SCANCODE_KP_8, 0x48},
+    {SDL_SCANCODE_KP_9, 0x49},
+    {SDL_SCANCODE_KP_4, 0x4B},
+    {SDL_SCANCODE_KP_5, 0x4C},
+    {SDL_SCANCODE_KP_6, 0x4D},
+    {SDL_SCANCODE_KP_1, 0x4F},
+    {SDL_SCANCODE_KP_2, 0x50},
+    {SDL_SCANCODE_KP_3, 0x51},
+    {SDL_SCANCODE_KP_0, 0x52},
+    {SDL_SCANCODE_KP_PERIOD, 0x53},
 };
 
 }  // namespace
@@ -104,6 +121,8 @@ bool HostKeyHeld(int key) {
   const Uint8* state = SDL_GetKeyboardState(&count);
   return scancode != 0 && scancode < count && state[scancode] != 0;
 }
+
+bool HostNumLockOn() { return SDL_WasInit(SDL_INIT_VIDEO) != 0 && (SDL_GetModState() & KMOD_NUM) != 0; }
 
 bool HostButtonHeld(int button) {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || button < 1 || button > 3) return false;

@@ -1,7 +1,7 @@
 #include <SDL.h>
 
 #include "host/host_message_box.h"
-#include "sdl/sdl_windows.h"
+#include "sdl/sdl_shared.h"
 
 bool HostShowMessageBox(HostWindow owner, const char* text, const char* caption) {
   // A box needs video; without a display SDL refuses and the caller falls back to stderr.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/host_screen.h"
-#include "sdl/sdl_windows.h"
+#include "sdl/sdl_shared.h"
 
 namespace {
 
@@ -17,8 +17,9 @@ bool Direct(const SDL_Surface* s) {
   return s->format->BytesPerPixel == 4 && s->format->Rloss == 0 && s->format->Gloss == 0 && s->format->Bloss == 0;
 }
 
+// A lost window has no pixels any more.
 SDL_Surface* SurfaceOf(HostWindow window) {
-  SDL_Window* sdl = SdlWindowOf(window);
+  SDL_Window* sdl = SdlWindowLost(window) ? NULL : SdlWindowOf(window);
   return sdl ? SDL_GetWindowSurface(sdl) : NULL;
 }
 
@@ -40,7 +41,7 @@ bool HostLockPixels(HostWindow window, HostPixels* pixels) {
 
 void HostShowPixels(HostWindow window) {
   SDL_Window* sdl = SdlWindowOf(window);
-  SDL_Surface* target = sdl ? SDL_GetWindowSurface(sdl) : NULL;
+  SDL_Surface* target = SurfaceOf(window);
   if (target == NULL) return;
   if (!Direct(target)) {
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;

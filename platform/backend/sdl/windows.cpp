@@ -4,7 +4,7 @@
 
 #include "host/host_screen.h"
 #include "host/host_window.h"
-#include "sdl/sdl_windows.h"
+#include "sdl/sdl_shared.h"
 
 namespace {
 
@@ -27,6 +27,30 @@ char LastError[256] = "";
 
 void Remember(const char* what) { SDL_snprintf(LastError, sizeof LastError, "%s", what); }
 
+// Only drivers that show a window on a screen: left to itself SDL falls back to one that draws
+// nowhere (offscreen), and the program would run unseen. The drivers without a screen are used
+// only when the environment names them in SDL_VIDEODRIVER, as the tests do. False when the
+// library has no driver with a screen.
+bool ChooseVideoDrivers() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked != NULL && asked[0] != '\0') {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // the environment's choice, not an earlier one of ours
+    return true;
+  }
+  char drivers[256] = "";
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
+    const char* name = SDL_GetVideoDriver(i);
+    if (name == NULL || SDL_strcmp(name, "offscreen") == 0 || SDL_strcmp(name, "dummy") == 0 ||
+        SDL_strcmp(name, "evdev") == 0)
+      continue;
+    if (drivers[0] != '\0') SDL_strlcat(drivers, ",", sizeof drivers);
+    SDL_strlcat(drivers, name, sizeof drivers);
+  }
+  if (drivers[0] == '\0') return false;
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
+  return true;
+}
+
 }  // namespace
 
 // The X11 driver connects to the session bus through libdbus, whose state is given back only
@@ -42,6 +66,10 @@ SDL_Window* SdlWindowOf(HostWindow window) {
 HostWindow HostCreateWindow(const char* title, int x, int y, int width, int height) {
   // Closing the window is the program's business (a close message), not a reason to quit.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && !ChooseVideoDrivers()) {
+    Remember("no video driver that shows windows");
+    return 0;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Remember(SDL_GetError());
     return 0;
@@ -53,6 +81,7 @@ HostWindow HostCreateWindow(const char* title, int x, int y, int width, int heig
     return 0;
   }
   Remember("");
+  SdlWatchForLoss(sdl);
   return SDL_GetWindowID(sdl);
 }
 
@@ -61,19 +90,28 @@ void HostDestroyWindow(HostWindow window) {
   if (sdl == NULL) return;
   if (ScreenRecord* r = FindScreen(window)) *r = ScreenRecord{};
   SDL_DestroyWindow(sdl);
+  SdlForgetLoss(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) SdlEndLossWatch();
 }
 
 const char* HostVideoError() { return LastError; }
 
 void HostShowWindow(HostWindow window, bool show) {
   SDL_Window* sdl = SdlWindowOf(window);
-  if (sdl == NULL) return;
+  if (sdl == NULL || SdlWindowLost(window)) return;
   if (!show) {
     SDL_HideWindow(sdl);
     return;
   }
   SDL_ShowWindow(sdl);
+  SDL_RaiseWindow(sdl);
+  SDL_SetWindowInputFocus(sdl);
+}
+
+void SdlWindowShown(HostWindow window) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  if (sdl == NULL || SdlWindowLost(window)) return;
   SDL_RaiseWindow(sdl);
   SDL_SetWindowInputFocus(sdl);
 }
@@ -106,6 +144,42 @@ void HostShowScreen(HostWindow window, int width, int height) {
   // The window's own framebuffer: one backed by a renderer texture presents slowly.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void HostSetFullScreen(HostWindow window, bool fullScreen) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  int sw, sh;
+  if (sdl == NULL || !SdlScreenSizeOf(window, &sw, &sh)) return;
+  int display = SDL_GetWindowDisplayIndex(sdl);
+  if (fullScreen) {
+    // Where no window manager takes the full-screen state, the window's own size and place
+    // cover the desktop.
+    SDL_Rect whole;
+    SDL_SetWindowBordered(sdl, SDL_FALSE);
+    if (display >= 0 && SDL_GetDisplayBounds(display, &whole) == 0) {
+      SDL_SetWindowPosition(sdl, whole.x, whole.y);
+      SDL_SetWindowSize(sdl, whole.w, whole.h);
+    }
+    SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(sdl, 0);
+  SDL_SetWindowBordered(sdl, SDL_TRUE);
+  SDL_Rect desk;
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &desk) != 0) desk = SDL_Rect{0, 0, sw, sh};
+  // The title bar and frame, where a window manager draws them, take from the room.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(sdl, &top, &left, &bottom, &right);
+  int scale = SDL_min((desk.w - left - right) / sw, (desk.h - top - bottom) / sh);
+  if (scale < 1) scale = 1;
+  SDL_SetWindowSize(sdl, sw * scale, sh * scale);
+  SDL_SetWindowPosition(sdl, SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display),
+                        SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display));
+}
+
+bool HostIsFullScreen(HostWindow window) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  return sdl != NULL && (SDL_GetWindowFlags(sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 bool SdlScreenSizeOf(HostWindow window, int* width, int* height) {

@@ -19,6 +19,7 @@ struct WebInput {
   std::deque<HostEvent> queue;
   bool keys[KeyCount] = {};
   bool buttons[4] = {};
+  bool numLock = false;  // as the last key said
   bool active = true;
 };
 WebInput Input;
@@ -79,6 +80,7 @@ void Translate(const WebPageEvent& page) {
       e.key = WebKeyOfDomCode(page.text);
       e.repeat = down && (page.flags & WEB_FLAG_REPEAT) != 0;
       e.alt = (page.flags & WEB_FLAG_ALT) != 0;
+      e.numLock = Input.numLock = (page.flags & WEB_FLAG_NUM_LOCK) != 0;
       if (e.key != 0) Input.keys[e.key] = down;
       break;
     }
@@ -138,5 +140,7 @@ bool HostTakeEvent(HostEvent* event) {
 }
 
 bool HostKeyHeld(int key) { return key > 0 && key < KeyCount && Input.keys[key]; }
+
+bool HostNumLockOn() { return Input.numLock; }
 
 bool HostButtonHeld(int button) { return button > 0 && button < 4 && Input.buttons[button]; }

@@ -16,7 +16,7 @@ enum WebPageEventKind {
   WEB_PAGE_ACTIVE,        // detail: 1 when the page is shown and has the focus, 0 when not
   WEB_PAGE_RESIZE,        // x, y: the viewport's new size in CSS pixels
 };
-enum { WEB_FLAG_REPEAT = 1, WEB_FLAG_ALT = 2 };
+enum { WEB_FLAG_REPEAT = 1, WEB_FLAG_ALT = 2, WEB_FLAG_NUM_LOCK = 4 };
 
 struct WebPageEvent {
   int32_t kind;
@@ -40,6 +40,8 @@ void web_canvas_place(int x, int y, int width, int height);
 // Shows width by height RGBA pixels in the canvas.
 void web_canvas_put(const uint8_t* rgba, int width, int height);
 void web_cursor_show(int show);
+// Asks the browser for its full screen, or leaves it; the page's resize follows.
+void web_full_screen(int on);
 // A width by height picture of 0xAARRGGBB pixels as the page's icon.
 void web_set_icon(const uint32_t* argb, int width, int height);
 

@@ -34,6 +34,21 @@ void HostShowScreen(HostWindow window, int width, int height) {
   if (w == WebCanvasWindow()) WebPlaceCanvas(*w);
 }
 
+// In a page the full screen is the page filled, and the browser's own full screen where it
+// grants one (it may ask for the user's gesture, such as the key that asked for this).
+void HostSetFullScreen(HostWindow window, bool fullScreen) {
+  WebWindow* w = WebWindowOf(window);
+  if (w == NULL || w->screenWidth <= 0) return;
+  w->windowed = !fullScreen;
+  web_full_screen(fullScreen ? 1 : 0);
+  if (w == WebCanvasWindow()) WebPlaceCanvas(*w);
+}
+
+bool HostIsFullScreen(HostWindow window) {
+  WebWindow* w = WebWindowOf(window);
+  return w != NULL && w->screenWidth > 0 && !w->windowed;
+}
+
 bool HostLockPixels(HostWindow window, HostPixels* pixels) {
   WebWindow* w = WebWindowOf(window);
   if (w == NULL || pixels == NULL) return false;

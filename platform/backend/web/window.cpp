@@ -34,6 +34,22 @@ void WebWindowPixelSize(const WebWindow& window, int* width, int* height) {
   *height = std::max(1, screen ? window.screenHeight : window.height);
 }
 
+namespace {
+
+// Where the screen shows in the page's viewport: as large as fits with its aspect kept, or
+// in a window at the largest whole multiple of its size that fits, centred.
+HostPlacement ScreenInViewport(const WebWindow& window) {
+  int viewWidth = 0, viewHeight = 0;
+  web_viewport_size(&viewWidth, &viewHeight);
+  if (!window.windowed)
+    return HostScreenPlacement(viewWidth, viewHeight, window.screenWidth, window.screenHeight);
+  int scale = std::max(1, std::min(viewWidth / window.screenWidth, viewHeight / window.screenHeight));
+  int width = window.screenWidth * scale, height = window.screenHeight * scale;
+  return HostPlacement{(viewWidth - width) / 2, (viewHeight - height) / 2, width, height};
+}
+
+}  // namespace
+
 void WebPlaceCanvas(const WebWindow& window) {
   int width, height;
   WebWindowPixelSize(window, &width, &height);
@@ -42,9 +58,7 @@ void WebPlaceCanvas(const WebWindow& window) {
     web_canvas_place(window.x, window.y, width, height);
     return;
   }
-  int viewWidth = 0, viewHeight = 0;
-  web_viewport_size(&viewWidth, &viewHeight);
-  HostPlacement at = HostScreenPlacement(viewWidth, viewHeight, window.screenWidth, window.screenHeight);
+  HostPlacement at = ScreenInViewport(window);
   web_canvas_place(at.x, at.y, at.width, at.height);
 }
 
@@ -54,9 +68,7 @@ void WebViewportToWindow(const WebWindow& window, int x, int y, int* outX, int* 
     *outY = y - window.y;
     return;
   }
-  int viewWidth = 0, viewHeight = 0;
-  web_viewport_size(&viewWidth, &viewHeight);
-  HostPlacement at = HostScreenPlacement(viewWidth, viewHeight, window.screenWidth, window.screenHeight);
+  HostPlacement at = ScreenInViewport(window);
   long long sx = at.width > 0 ? (long long)(x - at.x) * window.screenWidth / at.width : 0;
   long long sy = at.height > 0 ? (long long)(y - at.y) * window.screenHeight / at.height : 0;
   *outX = (int)std::clamp(sx, 0LL, (long long)window.screenWidth - 1);

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "seam_points.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define PIXEL_ROWS_X86 1
@@ -12,8 +14,6 @@
 #endif
 
 namespace {
-
-int CodeLevel = 2;
 
 void Convert565Plain(const uint16_t* s, uint32_t* out, int count, RgbShifts f) {
   int rs = f.red, gs = f.green, bs = f.blue;  // locals: out cannot change them
@@ -31,12 +31,12 @@ void Convert565Plain(const uint16_t* s, uint32_t* out, int count, RgbShifts f) {
 
 bool HasAvx2() {
   static const bool yes = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
-  return yes && CodeLevel >= 2;
+  return yes && SeamPixelCodeLimit >= 2;
 }
 
 bool HasSsse3() {
   static const bool yes = (__builtin_cpu_init(), __builtin_cpu_supports("ssse3"));
-  return yes && CodeLevel >= 1;
+  return yes && SeamPixelCodeLimit >= 1;
 }
 
 // The channels are widened in 16-bit lanes by multiplications: for a 5-bit r at bits 11-15,
@@ -289,7 +289,7 @@ void Convert565Row(const uint16_t* s, uint32_t* out, int count, RgbShifts shifts
 #ifdef PIXEL_ROWS_X86
   bool redHigh = shifts.red == 16 && shifts.green == 8 && shifts.blue == 0;
   bool redLow = shifts.red == 0 && shifts.green == 8 && shifts.blue == 16;
-  if ((redHigh || redLow) && CodeLevel >= 1) {  // SSE2: every x86-64 has it
+  if ((redHigh || redLow) && SeamPixelCodeLimit >= 1) {  // SSE2: every x86-64 has it
     if (HasAvx2())
       Convert565Avx2(s, out, count, redHigh);
     else
@@ -300,7 +300,7 @@ void Convert565Row(const uint16_t* s, uint32_t* out, int count, RgbShifts shifts
 #ifdef PIXEL_ROWS_WASM
   bool redHigh = shifts.red == 16 && shifts.green == 8 && shifts.blue == 0;
   bool redLow = shifts.red == 0 && shifts.green == 8 && shifts.blue == 16;
-  if ((redHigh || redLow) && CodeLevel >= 1) return Convert565Wasm(s, out, count, redHigh);
+  if ((redHigh || redLow) && SeamPixelCodeLimit >= 1) return Convert565Wasm(s, out, count, redHigh);
 #endif
   Convert565Plain(s, out, count, shifts);
 }
@@ -370,14 +370,13 @@ bool Scale565Row(const RowScale& scale, const uint16_t* source, RgbShifts shifts
   return false;
 }
 
-void LimitPixelRowCode(int level) { CodeLevel = level; }
 
 void KeyedRows16(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int width, int height, uint16_t key) {
 #ifdef PIXEL_ROWS_X86
   if (HasAvx2()) return KeyedRows16Avx2(dst, dstPitch, src, srcPitch, width, height, key);
 #endif
 #ifdef PIXEL_ROWS_WASM
-  if (CodeLevel >= 1) return KeyedRows16Wasm(dst, dstPitch, src, srcPitch, width, height, key);
+  if (SeamPixelCodeLimit >= 1) return KeyedRows16Wasm(dst, dstPitch, src, srcPitch, width, height, key);
 #endif
   KeyedRows16Plain(dst, dstPitch, src, srcPitch, width, height, key);
 }

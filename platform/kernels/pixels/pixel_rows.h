@@ -48,6 +48,5 @@ bool Scale565Row(const RowScale& scale, const uint16_t* source, RgbShifts shifts
 // destination as it is. Runs of 16 that are all key never read it.
 void KeyedRows16(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int width, int height, uint16_t key);
 
-// For tests: the widest code the kernels may use: 0 plain, 1 up to SSSE3 (or WebAssembly
-// SIMD), 2 AVX2 as well.
-void LimitPixelRowCode(int level);
+// Tests may narrow the code the kernels pick to plain or SSSE3 (the seam's SeamPixelCodeLimit);
+// in WebAssembly its SIMD code counts as SSSE3's level.

@@ -6,6 +6,7 @@
 
 #include "ddraw/display.h"
 #include "pixels/pixel_rows.h"
+#include "win32/no_throw.h"
 
 namespace {
 
@@ -133,11 +134,13 @@ template <typename T>
 void ScaleRows(const PixelBuffer& dst, const RECT& d, const BYTE* src, int srcPitch, int srcWidth,
                int srcHeight, bool keyed, T key) {
   int width = d.right - d.left, height = d.bottom - d.top;
-  static RowScale scale;
+  DdrawState& ddraw = Ddraw();
+  RowScale& scale = ddraw.scale;
   PrepareRowScale(&scale, width, srcWidth);
   const int* columns = scale.columns.data();
-  static std::vector<T> padded;  // the source row, readable past its end by the vector path
-  padded.resize((size_t)srcWidth + 16);
+  // The source row, readable past its end by the vector path.
+  ddraw.paddedRow.resize(((size_t)srcWidth + 16) * sizeof(T) / sizeof(DWORD) + 1);
+  T* padded = reinterpret_cast<T*>(ddraw.paddedRow.data());
   int lastSource = -1;
   for (int y = 0; y < height; y++) {
     int sy = (int)((long long)y * srcHeight / height);
@@ -155,13 +158,13 @@ void ScaleRows(const PixelBuffer& dst, const RECT& d, const BYTE* src, int srcPi
       continue;
     }
     lastSource = sy;
-    ScaleRowOf(scale, s, padded.data(), srcWidth, o);
+    ScaleRowOf(scale, s, padded, srcWidth, o);
   }
 }
 
 // Copies rect s of source to rect d of dest, scaled when the sizes differ. A copy within
 // one surface goes through a temporary when it is keyed or scaled.
-void Transfer(IDirectDrawSurface7* dest, const RECT& d, IDirectDrawSurface7* source, const RECT& s, bool keyed) {
+void Transfer(DdrawSurface* dest, const RECT& d, DdrawSurface* source, const RECT& s, bool keyed) {
   const PixelBuffer& db = dest->buffer;
   const PixelBuffer& sb = source->buffer;
   int sw = s.right - s.left, sh = s.bottom - s.top;
@@ -192,7 +195,7 @@ void Transfer(IDirectDrawSurface7* dest, const RECT& d, IDirectDrawSurface7* sou
     CopyPlain(c);
 }
 
-HRESULT Ready(IDirectDrawSurface7* dest, IDirectDrawSurface7* source) {
+HRESULT Ready(const DdrawSurface* dest, const DdrawSurface* source) {
   if (dest->lost || (source && source->lost)) return DDERR_SURFACELOST;
   if (SurfaceBusy(dest) || (source && SurfaceBusy(source))) return DDERR_SURFACEBUSY;
   if (source && source->buffer.bits != dest->buffer.bits) return DDERR_INVALIDPIXELFORMAT;
@@ -201,40 +204,60 @@ HRESULT Ready(IDirectDrawSurface7* dest, IDirectDrawSurface7* source) {
 
 }  // namespace
 
-HRESULT IDirectDrawSurface7::Blt(LPRECT destRect, LPDIRECTDRAWSURFACE7 source, LPRECT sourceRect, DWORD flags,
-                                 LPDDBLTFX fx) {
+// Copies that may allocate (the scaled copy's scratch, a temporary for a copy within one
+// surface) refuse the whole operation when memory runs out.
+HRESULT IDirectDrawSurface7::Blt(LPRECT destRect, LPDIRECTDRAWSURFACE7 sourceSurface, LPRECT sourceRect,
+                                 DWORD flags, LPDDBLTFX fx) {
+  DdrawSurface* self = SurfaceObject(this);
+  const PixelBuffer& buffer = self->buffer;
   if (flags & DDBLT_COLORFILL) {
     if (fx == NULL || fx->dwSize != sizeof(DDBLTFX)) return DDERR_INVALIDPARAMS;
-    HRESULT hr = Ready(this, NULL);
+    HRESULT hr = Ready(self, NULL);
     if (hr != DD_OK) return hr;
     RECT d = destRect ? *destRect : WholeOf(buffer);
     if (!InsideSurface(d, buffer)) return DDERR_INVALIDRECT;
     Fill(buffer, d, fx->dwFillColor);
   } else {
-    if (source == NULL) return DDERR_INVALIDPARAMS;
-    HRESULT hr = Ready(this, source);
+    if (sourceSurface == NULL) return DDERR_INVALIDPARAMS;
+    DdrawSurface* source = FindSurface(sourceSurface);
+    if (source == NULL) return DDERR_INVALIDOBJECT;
+    HRESULT hr = Ready(self, source);
     if (hr != DD_OK) return hr;
     RECT d = destRect ? *destRect : WholeOf(buffer);
     RECT s = sourceRect ? *sourceRect : WholeOf(source->buffer);
     if (!InsideSurface(d, buffer) || !InsideSurface(s, source->buffer)) return DDERR_INVALIDRECT;
-    Transfer(this, d, source, s, (flags & DDBLT_KEYSRC) && source->hasSourceKey);
+    bool keyed = (flags & DDBLT_KEYSRC) && source->hasSourceKey;
+    bool copied = NoThrow<bool>(false, [&] {
+      Transfer(self, d, source, s, keyed);
+      return true;
+    });
+    if (!copied) return DDERR_OUTOFMEMORY;
   }
-  if (this == TheDisplay.primary) PresentPrimary();
+  if (self == Ddraw().primary) PresentPrimary();
   return DD_OK;
 }
 
-HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, LPDIRECTDRAWSURFACE7 source, LPRECT sourceRect,
+HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, LPDIRECTDRAWSURFACE7 sourceSurface, LPRECT sourceRect,
                                      DWORD flags) {
-  if (source == NULL) return DDERR_INVALIDPARAMS;
-  HRESULT hr = Ready(this, source);
+  if (sourceSurface == NULL) return DDERR_INVALIDPARAMS;
+  DdrawSurface* self = SurfaceObject(this);
+  DdrawSurface* source = FindSurface(sourceSurface);
+  if (source == NULL) return DDERR_INVALIDOBJECT;
+  HRESULT hr = Ready(self, source);
   if (hr != DD_OK) return hr;
+  const PixelBuffer& buffer = self->buffer;
   RECT s = sourceRect ? *sourceRect : WholeOf(source->buffer);
   if (!InsideSurface(s, source->buffer)) return DDERR_INVALIDRECT;
   // Coordinates are unsigned: a negative one arrives huge and is refused with the rest.
   long long right = (long long)x + (s.right - s.left), bottom = (long long)y + (s.bottom - s.top);
   if (right > buffer.width || bottom > buffer.height) return DDERR_INVALIDRECT;
   RECT d{(LONG)x, (LONG)y, (LONG)right, (LONG)bottom};
-  Transfer(this, d, source, s, (flags & DDBLTFAST_SRCCOLORKEY) && source->hasSourceKey);
-  if (this == TheDisplay.primary) PresentPrimary();
+  bool keyed = (flags & DDBLTFAST_SRCCOLORKEY) && source->hasSourceKey;
+  bool copied = NoThrow<bool>(false, [&] {
+    Transfer(self, d, source, s, keyed);
+    return true;
+  });
+  if (!copied) return DDERR_OUTOFMEMORY;
+  if (self == Ddraw().primary) PresentPrimary();
   return DD_OK;
 }

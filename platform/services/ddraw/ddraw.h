@@ -192,15 +192,17 @@ extern const GUID IID_IDirectDraw7;
 
 HRESULT WINAPI DirectDrawCreateEx(GUID* driver, LPVOID* device, REFIID iid, IUnknown* outer);
 
-// The interfaces are plain objects here; game code uses only their member functions.
+// Made only by the device; the layer's own objects stand behind the interfaces, so game code
+// sees their calls and nothing of their state.
 struct IDirectDrawPalette {
   HRESULT GetEntries(DWORD flags, DWORD base, DWORD count, LPPALETTEENTRY entries);
   HRESULT SetEntries(DWORD flags, DWORD start, DWORD count, LPPALETTEENTRY entries);
   ULONG AddRef();
   ULONG Release();
 
-  ULONG refs;
-  PALETTEENTRY entries[256];
+ protected:
+  IDirectDrawPalette() = default;
+  ~IDirectDrawPalette() = default;
 };
 
 struct IDirectDrawSurface7 {
@@ -220,20 +222,12 @@ struct IDirectDrawSurface7 {
   ULONG AddRef();
   ULONG Release();
 
-  // The layer's own state.
-  ULONG refs;
-  PixelBuffer buffer;
-  DWORD caps;
-  bool lost;
-  bool locked;
-  HDC dc;  // open device context, or NULL
-  bool hasSourceKey;
-  DWORD sourceKey;
-  IDirectDrawPalette* palette;
-  IDirectDrawSurface7* backBuffer;  // the primary's attached back buffer
-  bool isBackBuffer;
+ protected:
+  IDirectDrawSurface7() = default;
+  ~IDirectDrawSurface7() = default;
 };
 
+// Made only by DirectDrawCreateEx.
 struct IDirectDraw7 {
   HRESULT SetCooperativeLevel(HWND window, DWORD flags);
   HRESULT SetDisplayMode(DWORD width, DWORD height, DWORD bitsPerPixel, DWORD refreshRate, DWORD flags);
@@ -243,7 +237,7 @@ struct IDirectDraw7 {
   ULONG AddRef();
   ULONG Release();
 
-  ULONG refs;
-  HWND window;
-  DWORD cooperativeFlags;
+ protected:
+  IDirectDraw7() = default;
+  ~IDirectDraw7() = default;
 };

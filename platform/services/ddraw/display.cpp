@@ -3,53 +3,58 @@
 
 #include <string.h>
 
-#include "hooks/hooks.h"
+#include <memory>
+
 #include "host/host_screen.h"
-#include "win32/window_table.h"
+#include "seam_points.h"
+#include "win32/host_translation.h"
+#include "win32/no_throw.h"
 
 const GUID IID_IDirectDraw7 = {0x15e65ec0, 0x3b9c, 0x11d2, {0xb9, 0x2f, 0x00, 0x60, 0x97, 0x97, 0xea, 0x5b}};
 
-// Until a mode is set, the desktop's; off-screen video memory as on a card of the time.
-DisplayState TheDisplay = {NULL, 1024, 768, 32, NULL, 32u << 20, 0};
-
 HRESULT WINAPI DirectDrawCreateEx(GUID* driver, LPVOID* device, REFIID iid, IUnknown* outer) {
   LONG hr;
-  if (CallFails("DirectDrawCreateEx", &hr)) return hr;
+  if (SeamCallFails("DirectDrawCreateEx", &hr)) return hr;
   (void)driver;
   if (device == NULL || outer != NULL) return DDERR_INVALIDPARAMS;
   *device = NULL;
   if (memcmp(&iid, &IID_IDirectDraw7, sizeof(GUID)) != 0) return E_NOINTERFACE;
-  IDirectDraw7* dd = new IDirectDraw7();
-  dd->refs = 1;
-  *device = dd;
-  return DD_OK;
+  return NoThrow<HRESULT>(DDERR_OUTOFMEMORY, [&] {
+    auto made = std::make_unique<DdrawDevice>();
+    *device = made.get();
+    Ddraw().devices.Add(std::move(made));
+    return DD_OK;
+  });
 }
 
 HRESULT IDirectDraw7::SetCooperativeLevel(HWND hwnd, DWORD flags) {
   LONG hr;
-  if (CallFails("SetCooperativeLevel", &hr)) return hr;
+  if (SeamCallFails("SetCooperativeLevel", &hr)) return hr;
   bool exclusive = (flags & DDSCL_EXCLUSIVE) != 0, fullScreen = (flags & DDSCL_FULLSCREEN) != 0;
   if (exclusive != fullScreen) return DDERR_INVALIDPARAMS;
-  window = hwnd;
-  cooperativeFlags = flags;
-  TheDisplay.window = hwnd;
+  DdrawDevice* self = DisplayObject(this);
+  self->window = hwnd;
+  self->cooperativeFlags = flags;
+  Ddraw().window = hwnd;
   return DD_OK;
 }
 
 HRESULT IDirectDraw7::SetDisplayMode(DWORD width, DWORD height, DWORD bitsPerPixel, DWORD refreshRate,
                                      DWORD flags) {
   LONG hr;
-  if (CallFails("SetDisplayMode", &hr)) return hr;
+  if (SeamCallFails("SetDisplayMode", &hr)) return hr;
   (void)refreshRate;
   (void)flags;
-  if (!(cooperativeFlags & DDSCL_EXCLUSIVE)) return DDERR_NOEXCLUSIVEMODE;
+  DdrawDevice* self = DisplayObject(this);
+  if (!(self->cooperativeFlags & DDSCL_EXCLUSIVE)) return DDERR_NOEXCLUSIVEMODE;
   if (bitsPerPixel != 8 && bitsPerPixel != 16 && bitsPerPixel != 32) return DDERR_INVALIDMODE;
   if (width == 0 || height == 0 || width > 4096 || height > 4096) return DDERR_INVALIDMODE;
-  TheDisplay.width = (int)width;
-  TheDisplay.height = (int)height;
-  TheDisplay.bits = (int)bitsPerPixel;
+  DdrawState& ddraw = Ddraw();
+  ddraw.width = (int)width;
+  ddraw.height = (int)height;
+  ddraw.bits = (int)bitsPerPixel;
   // The user's desktop mode stays: the window covers the desktop and shows the screen scaled.
-  HostShowScreen(HostWindowOfHandle(window), (int)width, (int)height);
+  HostShowScreen(HostWindowOfHandle(self->window), (int)width, (int)height);
   return DD_OK;
 }
 
@@ -57,24 +62,24 @@ HRESULT IDirectDraw7::RestoreDisplayMode() { return DD_OK; }
 
 HRESULT IDirectDraw7::CreateSurface(LPDDSURFACEDESC2 desc, LPDIRECTDRAWSURFACE7* surface, IUnknown* outer) {
   LONG hr;
-  if (CallFails("CreateSurface", &hr)) return hr;
+  if (SeamCallFails("CreateSurface", &hr)) return hr;
   if (desc == NULL || surface == NULL || outer != NULL || desc->dwSize != sizeof(DDSURFACEDESC2))
     return DDERR_INVALIDPARAMS;
   *surface = NULL;
   if (!(desc->dwFlags & DDSD_CAPS)) return DDERR_INVALIDPARAMS;
   DWORD caps = desc->ddsCaps.dwCaps;
+  DdrawState& ddraw = Ddraw();
   if (caps & DDSCAPS_PRIMARYSURFACE) {
-    if (TheDisplay.primary != NULL) return DDERR_INVALIDPARAMS;  // one primary at a time
+    if (ddraw.primary != NULL) return DDERR_INVALIDPARAMS;  // one primary at a time
     bool chain = (caps & DDSCAPS_FLIP) && (desc->dwFlags & DDSD_BACKBUFFERCOUNT) && desc->dwBackBufferCount > 0;
     if (chain && desc->dwBackBufferCount != 1) return DDERR_UNSUPPORTED;
-    IDirectDrawSurface7* primary = NULL;
-    hr = NewSurface(TheDisplay.width, TheDisplay.height, (caps & ~DDSCAPS_SYSTEMMEMORY) | DDSCAPS_VIDEOMEMORY,
-                    &primary);
+    DdrawSurface* primary = NULL;
+    hr = NewSurface(ddraw.width, ddraw.height, (caps & ~DDSCAPS_SYSTEMMEMORY) | DDSCAPS_VIDEOMEMORY, &primary);
     if (hr != DD_OK) return hr;
     if (chain) {
-      IDirectDrawSurface7* back = NULL;
-      hr = NewSurface(TheDisplay.width, TheDisplay.height, DDSCAPS_BACKBUFFER | DDSCAPS_FLIP | DDSCAPS_COMPLEX |
-                                                               DDSCAPS_VIDEOMEMORY, &back);
+      DdrawSurface* back = NULL;
+      hr = NewSurface(ddraw.width, ddraw.height,
+                      DDSCAPS_BACKBUFFER | DDSCAPS_FLIP | DDSCAPS_COMPLEX | DDSCAPS_VIDEOMEMORY, &back);
       if (hr != DD_OK) {
         DeleteSurface(primary);
         return hr;
@@ -83,7 +88,7 @@ HRESULT IDirectDraw7::CreateSurface(LPDDSURFACEDESC2 desc, LPDIRECTDRAWSURFACE7*
       primary->backBuffer = back;
       primary->caps |= DDSCAPS_FRONTBUFFER;
     }
-    TheDisplay.primary = primary;
+    ddraw.primary = primary;
     *surface = primary;
     return DD_OK;
   }
@@ -91,29 +96,34 @@ HRESULT IDirectDraw7::CreateSurface(LPDDSURFACEDESC2 desc, LPDIRECTDRAWSURFACE7*
   if (desc->dwWidth == 0 || desc->dwHeight == 0) return DDERR_INVALIDPARAMS;
   if ((caps & DDSCAPS_VIDEOMEMORY) && (caps & DDSCAPS_SYSTEMMEMORY)) return DDERR_INVALIDCAPS;
   if (!(caps & DDSCAPS_SYSTEMMEMORY)) caps |= DDSCAPS_VIDEOMEMORY;
-  return NewSurface((int)desc->dwWidth, (int)desc->dwHeight, caps, surface);
+  DdrawSurface* made = NULL;
+  hr = NewSurface((int)desc->dwWidth, (int)desc->dwHeight, caps, &made);
+  *surface = made;
+  return hr;
 }
 
 HRESULT IDirectDraw7::CreatePalette(DWORD flags, LPPALETTEENTRY entries, LPDIRECTDRAWPALETTE* palette,
                                     IUnknown* outer) {
   LONG hr;
-  if (CallFails("CreatePalette", &hr)) return hr;
+  if (SeamCallFails("CreatePalette", &hr)) return hr;
   if (palette == NULL || entries == NULL || outer != NULL) return DDERR_INVALIDPARAMS;
   *palette = NULL;
   if (!(flags & DDPCAPS_8BIT)) return DDERR_UNSUPPORTED;
   *palette = NewPalette(entries);
-  return DD_OK;
+  return *palette ? DD_OK : DDERR_OUTOFMEMORY;
 }
 
-ULONG IDirectDraw7::AddRef() { return ++refs; }
+ULONG IDirectDraw7::AddRef() { return ++DisplayObject(this)->refs; }
 
 ULONG IDirectDraw7::Release() {
   LONG ignored;  // logged only: a release cannot fail
-  CallFails("IDirectDraw7::Release", &ignored);
-  ULONG left = --refs;
+  SeamCallFails("IDirectDraw7::Release", &ignored);
+  DdrawDevice* self = DisplayObject(this);
+  ULONG left = --self->refs;
   if (left == 0) {
-    if (TheDisplay.window == window) TheDisplay.window = NULL;
-    delete this;
+    DdrawState& ddraw = Ddraw();
+    if (ddraw.window == self->window) ddraw.window = NULL;
+    ddraw.devices.Remove(this);
   }
   return left;
 }

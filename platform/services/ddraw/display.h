@@ -1,32 +1,60 @@
-// The layer's side of the display: the mode in use, the video-memory budget, the live
-// objects (reclaimed at process end), and presentation of the primary surface.
+// The display service's state: the mode in use, the video-memory budget, the live objects
+// (reclaimed when the service stops), and presentation of the primary surface.
 #pragma once
 
-#include "ddraw/ddraw.h"
+#include <vector>
 
-struct DisplayState {
-  HWND window;   // of the cooperative level; NULL until set
-  int width;     // the display mode
-  int height;
-  int bits;
-  IDirectDrawSurface7* primary;  // the visible surface, or NULL
-  DWORD videoMemoryBudget;       // bytes off-screen surfaces may take in video memory
-  DWORD videoMemoryUsed;
+#include "ddraw/ddraw_objects.h"
+#include "pixels/pixel_rows.h"
+#include "win32/handle_table.h"
+
+struct DdrawState {
+  HWND window = NULL;  // of the cooperative level; NULL until set
+  // The display mode: the desktop's until one is set.
+  int width = 1024;
+  int height = 768;
+  int bits = 32;
+  DdrawSurface* primary = nullptr;      // the visible surface, or NULL
+  DWORD videoMemoryBudget = 32u << 20;  // bytes off-screen surfaces may take, as on a card of the time
+  DWORD videoMemoryUsed = 0;
+  HandleTable<DdrawDevice, IDirectDraw7*> devices;
+  HandleTable<DdrawSurface, IDirectDrawSurface7*> surfaces;
+  HandleTable<DdrawPalette, IDirectDrawPalette*> palettes;
+  // Scratch of the scaled copies: the destination's columns and a padded source row.
+  RowScale scale;
+  std::vector<DWORD> paddedRow;  // read as rows of 8-, 16- or 32-bit pixels
+  // Scratch of presenting: the window's columns, rows widened, converted and padded.
+  struct {
+    RowScale scale;
+    std::vector<uint16_t> widened, lastRow;
+    std::vector<uint32_t> converted;
+  } present;
 };
-extern DisplayState TheDisplay;
+
+// The state, started at the first call that needs it; NULL while stopped.
+DdrawState& Ddraw();
+DdrawState* DdrawIfStarted();
+// Releases every surface, palette and device the program left, then ends the state.
+void DdrawStop();
 
 // Bytes a row of the given width takes: rounded up to 16 bytes, as display memory is.
 int SurfacePitch(int width, int bits);
 
 // A new surface of the display's format with zeroed pixels, or an error result.
-HRESULT NewSurface(int width, int height, DWORD caps, IDirectDrawSurface7** surface);
-void DeleteSurface(IDirectDrawSurface7* surface);
-IDirectDrawPalette* NewPalette(const PALETTEENTRY* entries);
+HRESULT NewSurface(int width, int height, DWORD caps, DdrawSurface** surface);
+void DeleteSurface(DdrawSurface* surface);
+// A new palette holding a copy of the entries; NULL when there is no memory for it.
+DdrawPalette* NewPalette(const PALETTEENTRY* entries);
+
+// The live surface or palette of an interface pointer, or NULL for one the service did not make
+// or has deleted.
+DdrawSurface* FindSurface(IDirectDrawSurface7* surface);
+DdrawPalette* FindPalette(IDirectDrawPalette* palette);
 
 // The palette an 8-bit surface's pixels index: its own, else the display's; NULL for none.
-const PALETTEENTRY* SurfacePalette(const IDirectDrawSurface7* surface);
+const PALETTEENTRY* SurfacePalette(const DdrawSurface* surface);
 // Locked or with an open device context: no other lock, copy or context.
-inline bool SurfaceBusy(const IDirectDrawSurface7* s) { return s->locked || s->dc != NULL; }
+inline bool SurfaceBusy(const DdrawSurface* s) { return s->locked || s->dc != NULL; }
 
 // Shows the primary's pixels in the window (nothing when there is no window).
 void PresentPrimary();

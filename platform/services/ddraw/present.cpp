@@ -7,9 +7,10 @@
 
 #include "ddraw/display.h"
 #include "gdi/palette_bytes.h"
-#include "pixels/pixel_rows.h"
 #include "host/host_screen.h"
-#include "win32/window_table.h"
+#include "pixels/pixel_rows.h"
+#include "win32/host_translation.h"
+#include "win32/no_throw.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ struct WindowRows {
 // into the second; further repeats are copies. The widening reads up to 8 pixels past a
 // row: the next row's, or for the last row a padded copy.
 void PresentScaled565(const PixelBuffer& screen, const RowScale& scale, RgbShifts shifts, const WindowRows& at) {
-  static std::vector<uint16_t> widened, lastRow;
+  std::vector<uint16_t>& widened = Ddraw().present.widened;
+  std::vector<uint16_t>& lastRow = Ddraw().present.lastRow;
   widened.resize((size_t)at.w);
   lastRow.resize((size_t)screen.width + 8);
   for (int y = 0; y < at.h;) {
@@ -104,14 +106,14 @@ void Present(const PixelBuffer& screen, const HostPixels& target) {
     }
     return;
   }
-  static RowScale scale;
+  RowScale& scale = Ddraw().present.scale;
   PrepareRowScale(&scale, pw, screen.width);
   if (screen.bits == 16) {
     PresentScaled565(screen, scale, f, WindowRows{base, pitch, target.width, px, py, pw, ph});
     return;
   }
   // Each source row is converted once and widened into every window row it covers.
-  static std::vector<uint32_t> converted;
+  std::vector<uint32_t>& converted = Ddraw().present.converted;
   converted.resize((size_t)screen.width + 8);  // the widening reads up to 8 pixels ahead
   int lastSource = -1;
   for (int y = 0; y < ph; y++) {
@@ -128,13 +130,19 @@ void Present(const PixelBuffer& screen, const HostPixels& target) {
 }  // namespace
 
 void PresentPrimary() {
-  IDirectDrawSurface7* primary = TheDisplay.primary;
-  if (primary == NULL || TheDisplay.window == NULL || primary->buffer.pixels == NULL) return;
-  HostWindow window = HostWindowOfHandle(TheDisplay.window);
+  DdrawState& ddraw = Ddraw();
+  DdrawSurface* primary = ddraw.primary;
+  if (primary == NULL || ddraw.window == NULL || primary->buffer.pixels == NULL) return;
+  HostWindow window = HostWindowOfHandle(ddraw.window);
   HostPixels target;
   if (window == 0 || !HostLockPixels(window, &target)) return;
   PixelBuffer view = primary->buffer;
   view.palette = PaletteBytes(SurfacePalette(primary));
-  Present(view, target);
+  // The first picture of a size sizes the scratch rows: without memory for them, the
+  // window keeps its last picture.
+  NoThrow(false, [&] {
+    Present(view, target);
+    return true;
+  });
   HostShowPixels(window);
 }

@@ -9,37 +9,17 @@
 #include "ddraw/display.h"
 #include "gdi/palette_bytes.h"
 #include "gdi/device_context.h"
-#include "hooks/hooks.h"
+#include "seam_points.h"
+#include "win32/no_throw.h"
 
 namespace {
 
-// Everything alive, so that what the program never releases is reclaimed at its end.
-struct LiveObjects {
-  std::vector<IDirectDrawSurface7*> surfaces;
-  std::vector<IDirectDrawPalette*> palettes;
-  ~LiveObjects() {
-    // A back buffer goes with its primary, so primaries and plain surfaces go first.
-    for (bool backBuffers : {false, true})
-      for (size_t i = surfaces.size(); i-- > 0;)
-        if (i < surfaces.size() && surfaces[i]->isBackBuffer == backBuffers) DeleteSurface(surfaces[i]);
-    for (IDirectDrawPalette* p : palettes) delete p;
-    palettes.clear();
-  }
-};
-LiveObjects Live;
-
-template <typename T>
-void Forget(std::vector<T*>& list, T* object) {
-  auto at = std::find(list.begin(), list.end(), object);
-  if (at != list.end()) list.erase(at);
-}
-
 const size_t MaxSurfaceBytes = 256u << 20;
 
-const PALETTEENTRY* PaletteOf(const IDirectDrawSurface7* surface) {
+const PALETTEENTRY* PaletteOf(const DdrawSurface* surface) {
   if (surface->palette) return surface->palette->entries;
   // Surfaces without their own palette use the display's.
-  IDirectDrawSurface7* primary = TheDisplay.primary;
+  const DdrawSurface* primary = Ddraw().primary;
   if (primary && primary->palette) return primary->palette->entries;
   return NULL;
 }
@@ -63,87 +43,95 @@ void DescribeFormat(int bits, DDPIXELFORMAT* format) {
   }
 }
 
+bool ChargesVideoMemory(DWORD caps) {
+  return (caps & DDSCAPS_VIDEOMEMORY) && !(caps & (DDSCAPS_PRIMARYSURFACE | DDSCAPS_BACKBUFFER));
+}
+
 }  // namespace
 
 int SurfacePitch(int width, int bits) { return (width * (bits / 8) + 15) & ~15; }
 
-HRESULT NewSurface(int width, int height, DWORD caps, IDirectDrawSurface7** surface) {
+HRESULT NewSurface(int width, int height, DWORD caps, DdrawSurface** surface) {
   *surface = NULL;
   if (width <= 0 || height <= 0 || width > 32768 || height > 32768) return DDERR_INVALIDPARAMS;
-  int bits = TheDisplay.bits;
+  DdrawState& ddraw = Ddraw();
+  int bits = ddraw.bits;
   int pitch = SurfacePitch(width, bits);
   size_t bytes = (size_t)pitch * (size_t)height;
   if (bytes > MaxSurfaceBytes) return DDERR_OUTOFMEMORY;
-  bool chargesVideo = (caps & DDSCAPS_VIDEOMEMORY) && !(caps & (DDSCAPS_PRIMARYSURFACE | DDSCAPS_BACKBUFFER));
-  if (chargesVideo && bytes > TheDisplay.videoMemoryBudget - std::min(TheDisplay.videoMemoryBudget,
-                                                                      TheDisplay.videoMemoryUsed))
+  bool chargesVideo = ChargesVideoMemory(caps);
+  if (chargesVideo && bytes > ddraw.videoMemoryBudget - std::min(ddraw.videoMemoryBudget, ddraw.videoMemoryUsed))
     return DDERR_OUTOFVIDEOMEMORY;
-  BYTE* pixels = static_cast<BYTE*>(calloc(bytes, 1));
-  if (pixels == NULL) return chargesVideo ? DDERR_OUTOFVIDEOMEMORY : DDERR_OUTOFMEMORY;
-  IDirectDrawSurface7* s = new IDirectDrawSurface7();
-  s->refs = 1;
-  s->buffer = PixelBuffer{pixels, width, height, pitch, bits, NULL};
-  s->caps = caps;
-  if (chargesVideo) TheDisplay.videoMemoryUsed += (DWORD)bytes;
-  Live.surfaces.push_back(s);
-  *surface = s;
-  return DD_OK;
+  HRESULT outOfMemory = chargesVideo ? DDERR_OUTOFVIDEOMEMORY : DDERR_OUTOFMEMORY;
+  return NoThrow<HRESULT>(outOfMemory, [&] {
+    auto s = std::make_unique<DdrawSurface>();
+    s->pixels.reset(static_cast<BYTE*>(calloc(bytes, 1)));
+    if (s->pixels == nullptr) return outOfMemory;
+    s->buffer = PixelBuffer{s->pixels.get(), width, height, pitch, bits, NULL};
+    s->caps = caps;
+    DdrawSurface* made = s.get();
+    ddraw.surfaces.Add(std::move(s));
+    if (chargesVideo) ddraw.videoMemoryUsed += (DWORD)bytes;
+    *surface = made;
+    return DD_OK;
+  });
 }
 
-void DeleteSurface(IDirectDrawSurface7* s) {
+void DeleteSurface(DdrawSurface* s) {
+  DdrawState& ddraw = Ddraw();
   if (s->backBuffer) DeleteSurface(s->backBuffer);
   if (s->dc) DeleteBufferContext(s->dc);
   if (s->palette) s->palette->Release();
-  if ((s->caps & DDSCAPS_VIDEOMEMORY) && !(s->caps & (DDSCAPS_PRIMARYSURFACE | DDSCAPS_BACKBUFFER)))
-    TheDisplay.videoMemoryUsed -= std::min(TheDisplay.videoMemoryUsed,
-                                           (DWORD)((size_t)s->buffer.pitch * s->buffer.height));
-  if (TheDisplay.primary == s) TheDisplay.primary = NULL;
-  free(s->buffer.pixels);
-  Forget(Live.surfaces, s);
-  delete s;
+  if (ChargesVideoMemory(s->caps))
+    ddraw.videoMemoryUsed -= std::min(ddraw.videoMemoryUsed, (DWORD)((size_t)s->buffer.pitch * s->buffer.height));
+  if (ddraw.primary == s) ddraw.primary = NULL;
+  ddraw.surfaces.Remove(s);
 }
 
-IDirectDrawPalette* NewPalette(const PALETTEENTRY* entries) {
-  IDirectDrawPalette* p = new IDirectDrawPalette();
-  p->refs = 1;
-  memcpy(p->entries, entries, sizeof p->entries);
-  Live.palettes.push_back(p);
-  return p;
+DdrawPalette* NewPalette(const PALETTEENTRY* entries) {
+  return NoThrow<DdrawPalette*>(NULL, [&] {
+    auto p = std::make_unique<DdrawPalette>();
+    memcpy(p->entries, entries, sizeof p->entries);
+    DdrawPalette* made = p.get();
+    Ddraw().palettes.Add(std::move(p));
+    return made;
+  });
 }
+
+DdrawSurface* FindSurface(IDirectDrawSurface7* surface) { return Ddraw().surfaces.Find(surface); }
+DdrawPalette* FindPalette(IDirectDrawPalette* palette) { return Ddraw().palettes.Find(palette); }
 
 HRESULT IDirectDrawPalette::GetEntries(DWORD flags, DWORD base, DWORD count, LPPALETTEENTRY out) {
   (void)flags;
   if (out == NULL || base > 256 || count > 256 - base) return DDERR_INVALIDPARAMS;
-  memcpy(out, entries + base, count * sizeof(PALETTEENTRY));
+  memcpy(out, PaletteObject(this)->entries + base, count * sizeof(PALETTEENTRY));
   return DD_OK;
 }
 
 HRESULT IDirectDrawPalette::SetEntries(DWORD flags, DWORD start, DWORD count, LPPALETTEENTRY in) {
   (void)flags;
   if (in == NULL || start > 256 || count > 256 - start) return DDERR_INVALIDPARAMS;
-  memcpy(entries + start, in, count * sizeof(PALETTEENTRY));
+  memcpy(PaletteObject(this)->entries + start, in, count * sizeof(PALETTEENTRY));
   return DD_OK;
 }
 
-ULONG IDirectDrawPalette::AddRef() { return ++refs; }
+ULONG IDirectDrawPalette::AddRef() { return ++PaletteObject(this)->refs; }
 
 ULONG IDirectDrawPalette::Release() {
-  ULONG left = --refs;
-  if (left == 0) {
-    Forget(Live.palettes, this);
-    delete this;
-  }
+  ULONG left = --PaletteObject(this)->refs;
+  if (left == 0) Ddraw().palettes.Remove(this);
   return left;
 }
 
 HRESULT IDirectDrawSurface7::GetAttachedSurface(LPDDSCAPS2 wanted, LPDIRECTDRAWSURFACE7* surface) {
   LONG hr;
-  if (CallFails("GetAttachedSurface", &hr)) return hr;
+  if (SeamCallFails("GetAttachedSurface", &hr)) return hr;
   if (wanted == NULL || surface == NULL) return DDERR_INVALIDPARAMS;
   *surface = NULL;
   // The back buffer belongs to its primary and goes with it: it takes no reference here.
-  if ((wanted->dwCaps & DDSCAPS_BACKBUFFER) && backBuffer) {
-    *surface = backBuffer;
+  DdrawSurface* self = SurfaceObject(this);
+  if ((wanted->dwCaps & DDSCAPS_BACKBUFFER) && self->backBuffer) {
+    *surface = self->backBuffer;
     return DD_OK;
   }
   return DDERR_NOTFOUND;
@@ -151,20 +139,22 @@ HRESULT IDirectDrawSurface7::GetAttachedSurface(LPDDSCAPS2 wanted, LPDIRECTDRAWS
 
 HRESULT IDirectDrawSurface7::GetSurfaceDesc(LPDDSURFACEDESC2 desc) {
   if (desc == NULL || desc->dwSize != sizeof(DDSURFACEDESC2)) return DDERR_INVALIDPARAMS;
+  const DdrawSurface* self = SurfaceObject(this);
+  const PixelBuffer& buffer = self->buffer;
   memset(desc, 0, sizeof *desc);
   desc->dwSize = sizeof(DDSURFACEDESC2);
   desc->dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH | DDSD_PITCH | DDSD_PIXELFORMAT;
   desc->dwWidth = (DWORD)buffer.width;
   desc->dwHeight = (DWORD)buffer.height;
   desc->lPitch = buffer.pitch;
-  desc->ddsCaps.dwCaps = caps;
-  if (backBuffer) {
+  desc->ddsCaps.dwCaps = self->caps;
+  if (self->backBuffer) {
     desc->dwFlags |= DDSD_BACKBUFFERCOUNT;
     desc->dwBackBufferCount = 1;
   }
-  if (hasSourceKey) {
+  if (self->hasSourceKey) {
     desc->dwFlags |= DDSD_CKSRCBLT;
-    desc->ddckCKSrcBlt.dwColorSpaceLowValue = desc->ddckCKSrcBlt.dwColorSpaceHighValue = sourceKey;
+    desc->ddckCKSrcBlt.dwColorSpaceLowValue = desc->ddckCKSrcBlt.dwColorSpaceHighValue = self->sourceKey;
   }
   DescribeFormat(buffer.bits, &desc->ddpfPixelFormat);
   return DD_OK;
@@ -172,12 +162,14 @@ HRESULT IDirectDrawSurface7::GetSurfaceDesc(LPDDSURFACEDESC2 desc) {
 
 HRESULT IDirectDrawSurface7::Lock(LPRECT rect, LPDDSURFACEDESC2 desc, DWORD flags, HANDLE event) {
   LONG hr;
-  if (CallFails("Lock", &hr)) return hr;
+  if (SeamCallFails("Lock", &hr)) return hr;
   (void)flags;
   (void)event;
   if (desc == NULL || desc->dwSize != sizeof(DDSURFACEDESC2)) return DDERR_INVALIDPARAMS;
-  if (lost) return DDERR_SURFACELOST;
-  if (SurfaceBusy(this)) return DDERR_SURFACEBUSY;
+  DdrawSurface* self = SurfaceObject(this);
+  if (self->lost) return DDERR_SURFACELOST;
+  if (SurfaceBusy(self)) return DDERR_SURFACEBUSY;
+  const PixelBuffer& buffer = self->buffer;
   BYTE* start = buffer.pixels;
   if (rect != NULL) {
     if (rect->left < 0 || rect->top < 0 || rect->right > buffer.width || rect->bottom > buffer.height ||
@@ -188,91 +180,105 @@ HRESULT IDirectDrawSurface7::Lock(LPRECT rect, LPDDSURFACEDESC2 desc, DWORD flag
   GetSurfaceDesc(desc);
   desc->dwFlags |= DDSD_LPSURFACE;
   desc->lpSurface = start;
-  locked = true;
+  self->locked = true;
   return DD_OK;
 }
 
 HRESULT IDirectDrawSurface7::Unlock(LPRECT rect) {
   (void)rect;
-  if (!locked) return DDERR_NOTLOCKED;
-  locked = false;
-  if (this == TheDisplay.primary) PresentPrimary();
+  DdrawSurface* self = SurfaceObject(this);
+  if (!self->locked) return DDERR_NOTLOCKED;
+  self->locked = false;
+  if (self == Ddraw().primary) PresentPrimary();
   return DD_OK;
 }
 
-HRESULT IDirectDrawSurface7::IsLost() { return lost ? DDERR_SURFACELOST : DD_OK; }
+HRESULT IDirectDrawSurface7::IsLost() { return SurfaceObject(this)->lost ? DDERR_SURFACELOST : DD_OK; }
 
 HRESULT IDirectDrawSurface7::Restore() {
   LONG hr;
-  if (CallFails("Restore", &hr)) return hr;
-  lost = false;  // the memory comes back with what it held: "undefined" to the caller
+  if (SeamCallFails("Restore", &hr)) return hr;
+  SurfaceObject(this)->lost = false;  // the memory comes back with what it held: "undefined" to the caller
   return DD_OK;
 }
 
 HRESULT IDirectDrawSurface7::SetColorKey(DWORD flags, LPDDCOLORKEY key) {
   LONG hr;
-  if (CallFails("SetColorKey", &hr)) return hr;
+  if (SeamCallFails("SetColorKey", &hr)) return hr;
+  DdrawSurface* self = SurfaceObject(this);
   if (!(flags & DDCKEY_SRCBLT)) return DDERR_UNSUPPORTED;
-  if (lost) return DDERR_SURFACELOST;
+  if (self->lost) return DDERR_SURFACELOST;
   if (key == NULL) {
-    hasSourceKey = false;
+    self->hasSourceKey = false;
     return DD_OK;
   }
-  DWORD mask = buffer.bits == 32 ? 0xFFFFFFFFu : (1u << buffer.bits) - 1;
-  hasSourceKey = true;
-  sourceKey = key->dwColorSpaceLowValue & mask;
+  int bits = self->buffer.bits;
+  DWORD mask = bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
+  self->hasSourceKey = true;
+  self->sourceKey = key->dwColorSpaceLowValue & mask;
   return DD_OK;
 }
 
 HRESULT IDirectDrawSurface7::GetColorKey(DWORD flags, LPDDCOLORKEY key) {
   if (key == NULL || !(flags & DDCKEY_SRCBLT)) return DDERR_INVALIDPARAMS;
-  if (!hasSourceKey) return DDERR_NOCOLORKEY;
-  key->dwColorSpaceLowValue = key->dwColorSpaceHighValue = sourceKey;
+  const DdrawSurface* self = SurfaceObject(this);
+  if (!self->hasSourceKey) return DDERR_NOCOLORKEY;
+  key->dwColorSpaceLowValue = key->dwColorSpaceHighValue = self->sourceKey;
   return DD_OK;
 }
 
 HRESULT IDirectDrawSurface7::GetDC(HDC* out) {
   LONG hr;
-  if (CallFails("GetDC", &hr)) return hr;
+  if (SeamCallFails("GetDC", &hr)) return hr;
   if (out == NULL) return DDERR_INVALIDPARAMS;
   *out = NULL;
-  if (lost) return DDERR_SURFACELOST;
-  if (dc != NULL) return DDERR_DCALREADYCREATED;
-  if (locked) return DDERR_SURFACEBUSY;
-  PixelBuffer view = buffer;
-  view.palette = PaletteBytes(PaletteOf(this));
-  dc = CreateBufferContext(view);
-  *out = dc;
+  DdrawSurface* self = SurfaceObject(this);
+  if (self->lost) return DDERR_SURFACELOST;
+  if (self->dc != NULL) return DDERR_DCALREADYCREATED;
+  if (self->locked) return DDERR_SURFACEBUSY;
+  PixelBuffer view = self->buffer;
+  view.palette = PaletteBytes(PaletteOf(self));
+  self->dc = CreateBufferContext(view);
+  if (self->dc == NULL) return DDERR_OUTOFMEMORY;
+  *out = self->dc;
   return DD_OK;
 }
 
 HRESULT IDirectDrawSurface7::ReleaseDC(HDC given) {
-  if (given == NULL || given != dc) return DDERR_INVALIDPARAMS;
-  DeleteBufferContext(dc);
-  dc = NULL;
-  if (this == TheDisplay.primary) PresentPrimary();
+  DdrawSurface* self = SurfaceObject(this);
+  if (given == NULL || given != self->dc) return DDERR_INVALIDPARAMS;
+  DeleteBufferContext(self->dc);
+  self->dc = NULL;
+  if (self == Ddraw().primary) PresentPrimary();
   return DD_OK;
 }
 
 HRESULT IDirectDrawSurface7::SetPalette(LPDIRECTDRAWPALETTE given) {
   LONG hr;
-  if (CallFails("SetPalette", &hr)) return hr;
-  if (given != NULL && buffer.bits != 8) return DDERR_INVALIDPIXELFORMAT;
-  if (given) given->AddRef();
-  if (palette) palette->Release();
-  palette = given;
-  if (this == TheDisplay.primary) PresentPrimary();
+  if (SeamCallFails("SetPalette", &hr)) return hr;
+  DdrawSurface* self = SurfaceObject(this);
+  DdrawPalette* palette = NULL;
+  if (given != NULL) {
+    palette = FindPalette(given);
+    if (palette == NULL) return DDERR_INVALIDOBJECT;
+    if (self->buffer.bits != 8) return DDERR_INVALIDPIXELFORMAT;
+  }
+  if (palette) palette->refs++;
+  if (self->palette) self->palette->Release();
+  self->palette = palette;
+  if (self == Ddraw().primary) PresentPrimary();
   return DD_OK;
 }
 
-ULONG IDirectDrawSurface7::AddRef() { return ++refs; }
+ULONG IDirectDrawSurface7::AddRef() { return ++SurfaceObject(this)->refs; }
 
 ULONG IDirectDrawSurface7::Release() {
+  DdrawSurface* self = SurfaceObject(this);
   // The back buffer lives as long as its primary.
-  if (isBackBuffer) return refs > 1 ? --refs : refs;
-  ULONG left = --refs;
-  if (left == 0) DeleteSurface(this);
+  if (self->isBackBuffer) return self->refs > 1 ? --self->refs : self->refs;
+  ULONG left = --self->refs;
+  if (left == 0) DeleteSurface(self);
   return left;
 }
 
-const PALETTEENTRY* SurfacePalette(const IDirectDrawSurface7* surface) { return PaletteOf(surface); }
+const PALETTEENTRY* SurfacePalette(const DdrawSurface* surface) { return PaletteOf(surface); }

@@ -1,31 +1,46 @@
 // The input object: created first, it finds the attached joysticks and opens them.
-#include <new>
 #include <string.h>
 
+#include <memory>
+
 #include "dinput/dinput_objects.h"
-#include "hooks/hooks.h"
+#include "seam_points.h"
+#include "win32/no_throw.h"
+#include "win32/service_state.h"
+
+namespace {
+ServiceState<DinputState> State;
+}
+
+DinputState& Dinput() { return State.Get(); }
+void DinputStop() { State.Stop(); }
+
+InputObject::~InputObject() {
+  if (started) HostJoysticksStop();
+}
 
 HRESULT WINAPI DirectInputCreateEx(HINSTANCE, DWORD version, REFIID iid, LPVOID* object, LPUNKNOWN outer) {
   LONG hr;
-  if (CallFails("DirectInputCreateEx", &hr)) return hr;
+  if (SeamCallFails("DirectInputCreateEx", &hr)) return hr;
   if (object == NULL) return DIERR_INVALIDPARAM;
   *object = NULL;
   if (outer != NULL) return DIERR_NOAGGREGATION;
   if (version > DIRECTINPUT_VERSION) return DIERR_BETADIRECTINPUTVERSION;
   if (version < DIRECTINPUT_VERSION) return DIERR_OLDDIRECTINPUTVERSION;
   if (!SameGuid(iid, IID_IDirectInput7A)) return DIERR_NOINTERFACE;
-  InputObject* input = new (std::nothrow) InputObject();
-  if (input == NULL) return DIERR_OUTOFMEMORY;
-  input->references = 1;
-  // Without SDL's joysticks the object still works and finds no joystick.
-  input->started = HostJoysticksStart();
-  *object = input;
-  return DI_OK;
+  return NoThrow<HRESULT>(DIERR_OUTOFMEMORY, [&] {
+    auto input = std::make_unique<InputObject>();
+    // Without the host's joysticks the object still works and finds no joystick.
+    input->started = HostJoysticksStart();
+    *object = input.get();
+    Dinput().inputs.Add(std::move(input));
+    return DI_OK;
+  });
 }
 
 HRESULT IDirectInput7A::EnumDevices(DWORD devType, LPDIENUMDEVICESCALLBACKA callback, LPVOID context, DWORD) {
   LONG hr;
-  if (CallFails("IDirectInput7A::EnumDevices", &hr)) return hr;
+  if (SeamCallFails("IDirectInput7A::EnumDevices", &hr)) return hr;
   if (callback == NULL) return DIERR_INVALIDPARAM;
   // Only joysticks are known here, and only attached ones.
   DWORD type = devType & 0xFF;
@@ -47,7 +62,7 @@ HRESULT IDirectInput7A::EnumDevices(DWORD devType, LPDIENUMDEVICESCALLBACKA call
 
 HRESULT IDirectInput7A::CreateDeviceEx(REFGUID instance, REFIID iid, LPVOID* object, LPUNKNOWN outer) {
   LONG hr;
-  if (CallFails("IDirectInput7A::CreateDeviceEx", &hr)) return hr;
+  if (SeamCallFails("IDirectInput7A::CreateDeviceEx", &hr)) return hr;
   if (object == NULL) return DIERR_INVALIDPARAM;
   *object = NULL;
   if (outer != NULL) return DIERR_NOAGGREGATION;
@@ -59,34 +74,33 @@ HRESULT IDirectInput7A::CreateDeviceEx(REFGUID instance, REFIID iid, LPVOID* obj
     if (HostJoystickIdAt(i) == id) index = i;
   if (index < 0) return DIERR_DEVICENOTREG;  // unplugged since it was reported
 
-  JoystickDevice* device = new (std::nothrow) JoystickDevice();
-  if (device == NULL) return DIERR_OUTOFMEMORY;
-  if (!HostJoystickOpen(id)) {
-    delete device;
-    return DIERR_DEVICENOTREG;
-  }
-  HostJoystickReading reading;
-  HostJoystickRead(id, &reading);
-  device->references = 1;
-  device->owner = ObjectOf(this);
-  device->owner->references++;
-  device->id = id;
-  HostJoystickProductAt(index, device->product);
-  device->axisCount = reading.axisCount;
-  for (AxisProperties& axis : device->axes) axis = DEFAULT_AXIS_PROPERTIES;
-  *object = device;
-  return DI_OK;
+  return NoThrow<HRESULT>(DIERR_OUTOFMEMORY, [&] {
+    auto device = std::make_unique<JoystickDevice>();
+    if (!HostJoystickOpen(id)) return DIERR_DEVICENOTREG;
+    device->id = id;
+    device->open = true;
+    HostJoystickReading reading;
+    HostJoystickRead(id, &reading);
+    HostJoystickProductAt(index, device->product);
+    device->axisCount = reading.axisCount;
+    for (AxisProperties& axis : device->axes) axis = DEFAULT_AXIS_PROPERTIES;
+    IDirectInputDevice7A* made = device.get();
+    device->owner = ObjectOf(this);
+    Dinput().devices.Add(std::move(device));
+    ObjectOf(this)->references++;
+    *object = made;
+    return DI_OK;
+  });
 }
 
 ULONG IDirectInput7A::Release() {
   LONG ignored;  // logged only: a release cannot fail
-  CallFails("IDirectInput7A::Release", &ignored);
+  SeamCallFails("IDirectInput7A::Release", &ignored);
   return DropInputObject(ObjectOf(this));
 }
 
 ULONG DropInputObject(InputObject* input) {
   if (--input->references > 0) return input->references;
-  if (input->started) HostJoysticksStop();
-  delete input;
+  Dinput().inputs.Remove(input);
   return 0;
 }

@@ -2,7 +2,11 @@
 #include <string.h>
 
 #include "dinput/dinput_objects.h"
-#include "hooks/hooks.h"
+#include "seam_points.h"
+
+JoystickDevice::~JoystickDevice() {
+  if (open) HostJoystickClose(id);
+}
 
 namespace {
 
@@ -43,7 +47,7 @@ bool PluggedBackIn(JoystickDevice* device) {
 
 HRESULT IDirectInputDevice7A::SetCooperativeLevel(HWND window, DWORD flags) {
   LONG hr;
-  if (CallFails("IDirectInputDevice7A::SetCooperativeLevel", &hr)) return hr;
+  if (SeamCallFails("IDirectInputDevice7A::SetCooperativeLevel", &hr)) return hr;
   JoystickDevice* device = DeviceOf(this);
   DWORD sharing = flags & (DISCL_EXCLUSIVE | DISCL_NONEXCLUSIVE);
   DWORD focus = flags & (DISCL_FOREGROUND | DISCL_BACKGROUND);
@@ -58,7 +62,7 @@ HRESULT IDirectInputDevice7A::SetCooperativeLevel(HWND window, DWORD flags) {
 
 HRESULT IDirectInputDevice7A::SetDataFormat(LPCDIDATAFORMAT format) {
   LONG hr;
-  if (CallFails("IDirectInputDevice7A::SetDataFormat", &hr)) return hr;
+  if (SeamCallFails("IDirectInputDevice7A::SetDataFormat", &hr)) return hr;
   JoystickDevice* device = DeviceOf(this);
   if (format != &c_dfDIJoystick) return DIERR_INVALIDPARAM;  // the one format a joystick is read in
   if (device->acquired) return DIERR_ACQUIRED;
@@ -68,7 +72,7 @@ HRESULT IDirectInputDevice7A::SetDataFormat(LPCDIDATAFORMAT format) {
 
 HRESULT IDirectInputDevice7A::Acquire() {
   LONG hr;
-  if (CallFails("IDirectInputDevice7A::Acquire", &hr)) return hr;
+  if (SeamCallFails("IDirectInputDevice7A::Acquire", &hr)) return hr;
   JoystickDevice* device = DeviceOf(this);
   if (!device->formatSet) return DIERR_INVALIDPARAM;
   if (device->acquired) return DI_NOEFFECT;
@@ -85,7 +89,7 @@ HRESULT IDirectInputDevice7A::Acquire() {
 
 HRESULT IDirectInputDevice7A::Unacquire() {
   LONG hr;
-  if (CallFails("IDirectInputDevice7A::Unacquire", &hr)) return hr;
+  if (SeamCallFails("IDirectInputDevice7A::Unacquire", &hr)) return hr;
   JoystickDevice* device = DeviceOf(this);
   if (!device->acquired && !device->lost) return DI_NOEFFECT;
   device->acquired = false;
@@ -95,7 +99,7 @@ HRESULT IDirectInputDevice7A::Unacquire() {
 
 HRESULT IDirectInputDevice7A::Poll() {
   LONG hr;
-  if (CallFails("IDirectInputDevice7A::Poll", &hr)) return hr;
+  if (SeamCallFails("IDirectInputDevice7A::Poll", &hr)) return hr;
   JoystickDevice* device = DeviceOf(this);
   if (device->lost) return DIERR_INPUTLOST;
   if (!device->acquired) return DIERR_NOTACQUIRED;
@@ -106,7 +110,7 @@ HRESULT IDirectInputDevice7A::Poll() {
 
 HRESULT IDirectInputDevice7A::GetDeviceState(DWORD size, LPVOID data) {
   LONG hr;
-  if (CallFails("IDirectInputDevice7A::GetDeviceState", &hr)) return hr;
+  if (SeamCallFails("IDirectInputDevice7A::GetDeviceState", &hr)) return hr;
   JoystickDevice* device = DeviceOf(this);
   if (data == NULL || !device->formatSet || size != sizeof(DIJOYSTATE)) return DIERR_INVALIDPARAM;
   if (device->lost) return DIERR_INPUTLOST;
@@ -128,12 +132,11 @@ HRESULT IDirectInputDevice7A::GetDeviceState(DWORD size, LPVOID data) {
 
 ULONG IDirectInputDevice7A::Release() {
   LONG ignored;  // logged only: a release cannot fail
-  CallFails("IDirectInputDevice7A::Release", &ignored);
+  SeamCallFails("IDirectInputDevice7A::Release", &ignored);
   JoystickDevice* device = DeviceOf(this);
   if (--device->references > 0) return device->references;
-  HostJoystickClose(device->id);
   InputObject* owner = device->owner;
-  delete device;
+  Dinput().devices.Remove(this);  // closes its joystick
   DropInputObject(owner);
   return 0;
 }

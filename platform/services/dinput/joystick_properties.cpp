@@ -2,7 +2,7 @@
 #include <math.h>
 
 #include "dinput/dinput_objects.h"
-#include "hooks/hooks.h"
+#include "seam_points.h"
 
 LONG MapAxis(int raw, const AxisProperties& p) {
   double travel = raw >= 0 ? raw / 32767.0 : raw / 32768.0;  // -1 to 1 from the centre
@@ -44,7 +44,7 @@ HRESULT AxesNamed(const JoystickDevice* device, LPCDIPROPHEADER header, int* fir
 
 HRESULT IDirectInputDevice7A::SetProperty(REFGUID property, LPCDIPROPHEADER header) {
   LONG hr;
-  if (CallFails("IDirectInputDevice7A::SetProperty", &hr)) return hr;
+  if (SeamCallFails("IDirectInputDevice7A::SetProperty", &hr)) return hr;
   JoystickDevice* device = DeviceOf(this);
   if (header == NULL || header->dwHeaderSize != sizeof(DIPROPHEADER)) return DIERR_INVALIDPARAM;
   bool range = &property == &DIPROP_RANGE;

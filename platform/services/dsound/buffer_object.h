@@ -3,9 +3,14 @@
 // inside a MixerSection.
 #pragma once
 
-#include "dsound/dsound.h"
+#include <memory>
 
-struct HostAudioConverter;
+#include "dsound/dsound.h"
+#include "host/host_audio.h"
+
+struct ConverterRelease {
+  void operator()(HostAudioConverter* converter) const { HostDestroyAudioConverter(converter); }
+};
 
 struct DsoundDevice : IDirectSound {
   ULONG references = 1;
@@ -16,7 +21,7 @@ struct DsoundBuffer : IDirectSoundBuffer {
   ULONG references = 1;
   DsoundDevice* device = nullptr;  // empty once the device object is gone: it never plays again
   DWORD flags = 0;
-  BYTE* samples = nullptr;
+  std::unique_ptr<BYTE[]> samples;
   DWORD bytes = 0;
   DWORD playableBytes = 0;  // whole frames only
   WORD channels = 0, bits = 0, blockAlign = 0;
@@ -28,7 +33,7 @@ struct DsoundBuffer : IDirectSoundBuffer {
   bool flushed = false;  // the converter was told the input ended
   DWORD position = 0;    // the next byte to hand to the converter
   unsigned long long silentRemainder = 0;  // a silent output's move, in parts of an output frame
-  HostAudioConverter* converter = nullptr;  // to the output's frames at `frequency`
+  std::unique_ptr<HostAudioConverter, ConverterRelease> converter;  // to the output's frames at `frequency`
 };
 
 inline DsoundBuffer* BufferObject(IDirectSoundBuffer* buffer) { return static_cast<DsoundBuffer*>(buffer); }

@@ -2,13 +2,15 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include <new>
+#include <memory>
 
 #include "dsound/buffer_gain.h"
 #include "dsound/buffer_object.h"
+#include "dsound/dsound_state.h"
 #include "dsound/mixer.h"
-#include "hooks/hooks.h"
 #include "host/host_audio.h"
+#include "seam_points.h"
+#include "win32/no_throw.h"
 
 namespace {
 
@@ -57,20 +59,23 @@ bool IsEmptyGuid(const GUID* guid) {
 HRESULT WINAPI DirectSoundCreate(LPGUID device, LPDIRECTSOUND* directSound, LPUNKNOWN outer) {
   if (directSound != nullptr) *directSound = nullptr;
   LONG hr;
-  if (CallFails("DirectSoundCreate", &hr)) return hr;
+  if (SeamCallFails("DirectSoundCreate", &hr)) return hr;
   if (directSound == nullptr) return DSERR_INVALIDPARAM;
   if (outer != nullptr) return DSERR_NOAGGREGATION;
   if (device != nullptr && !IsEmptyGuid(device)) return DSERR_NODRIVER;
-  DsoundDevice* object = new (std::nothrow) DsoundDevice;
-  if (object == nullptr) return DSERR_OUTOFMEMORY;
-  MixerAttach();  // never fails: without an audio device the output is silent
-  *directSound = object;
-  return DS_OK;
+  return NoThrow<HRESULT>(DSERR_OUTOFMEMORY, [&] {
+    auto made = std::make_unique<DsoundDevice>();
+    IDirectSound* object = made.get();
+    Dsound().devices.Add(std::move(made));  // the audio thread reads only the buffers
+    MixerAttach();  // never fails: without an audio device the output is silent
+    *directSound = object;
+    return DS_OK;
+  });
 }
 
 HRESULT IDirectSound::SetCooperativeLevel(HWND window, DWORD level) {
   LONG hr;
-  if (CallFails("IDirectSound::SetCooperativeLevel", &hr)) return hr;
+  if (SeamCallFails("IDirectSound::SetCooperativeLevel", &hr)) return hr;
   if (window == nullptr || level < DSSCL_NORMAL || level > DSSCL_WRITEPRIMARY) return DSERR_INVALIDPARAM;
   DeviceObject(this)->level = level;
   return DS_OK;
@@ -79,7 +84,7 @@ HRESULT IDirectSound::SetCooperativeLevel(HWND window, DWORD level) {
 HRESULT IDirectSound::CreateSoundBuffer(LPCDSBUFFERDESC description, LPDIRECTSOUNDBUFFER* buffer, LPUNKNOWN outer) {
   if (buffer != nullptr) *buffer = nullptr;
   LONG hr;
-  if (CallFails("IDirectSound::CreateSoundBuffer", &hr)) return hr;
+  if (SeamCallFails("IDirectSound::CreateSoundBuffer", &hr)) return hr;
   if (buffer == nullptr) return DSERR_INVALIDPARAM;
   if (outer != nullptr) return DSERR_NOAGGREGATION;
   if (description == nullptr) return DSERR_INVALIDPARAM;
@@ -87,44 +92,41 @@ HRESULT IDirectSound::CreateSoundBuffer(LPCDSBUFFERDESC description, LPDIRECTSOU
   hr = CheckDescription(description, &format);
   if (hr != DS_OK) return hr;
   if (DeviceObject(this)->level == 0) return DSERR_PRIOLEVELNEEDED;
-
-  DsoundBuffer* b = new (std::nothrow) DsoundBuffer;
-  if (b == nullptr) return DSERR_OUTOFMEMORY;
-  b->bytes = description->dwBufferBytes;
-  b->samples = static_cast<BYTE*>(malloc(b->bytes));
-  b->converter = HostCreateAudioConverter(format.bitsPerSample, format.channels, (int)format.samplesPerSec, MixerRate);
-  if (b->samples == nullptr || b->converter == nullptr) {
-    HostDestroyAudioConverter(b->converter);
-    free(b->samples);
-    delete b;
-    return DSERR_OUTOFMEMORY;
-  }
-  memset(b->samples, format.bitsPerSample == 8 ? 0x80 : 0x00, b->bytes);  // silence until written
-  b->device = DeviceObject(this);
-  b->flags = description->dwFlags;
-  b->channels = format.channels;
-  b->bits = format.bitsPerSample;
-  b->blockAlign = format.blockAlign;
-  b->playableBytes = b->bytes - b->bytes % b->blockAlign;
-  b->originalFrequency = b->frequency = format.samplesPerSec;
-  UpdateBufferGains(b);
-  {
-    MixerSection section;
-    MixerAdd(b);
-  }
-  *buffer = b;
-  return DS_OK;
+  return NoThrow<HRESULT>(DSERR_OUTOFMEMORY, [&] {
+    auto b = std::make_unique<DsoundBuffer>();
+    b->bytes = description->dwBufferBytes;
+    b->samples.reset(new BYTE[b->bytes]);
+    b->converter.reset(
+        HostCreateAudioConverter(format.bitsPerSample, format.channels, (int)format.samplesPerSec, MixerRate));
+    if (b->converter == nullptr) return DSERR_OUTOFMEMORY;
+    memset(b->samples.get(), format.bitsPerSample == 8 ? 0x80 : 0x00, b->bytes);  // silence until written
+    b->device = DeviceObject(this);
+    b->flags = description->dwFlags;
+    b->channels = format.channels;
+    b->bits = format.bitsPerSample;
+    b->blockAlign = format.blockAlign;
+    b->playableBytes = b->bytes - b->bytes % b->blockAlign;
+    b->originalFrequency = b->frequency = format.samplesPerSec;
+    UpdateBufferGains(b.get());
+    IDirectSoundBuffer* made = b.get();
+    {
+      MixerSection section;
+      Dsound().buffers.Add(std::move(b));
+    }
+    *buffer = made;
+    return DS_OK;
+  });
 }
 
 ULONG IDirectSound::Release() {
-  CallFails("IDirectSound::Release", nullptr);  // logged only
+  SeamCallFails("IDirectSound::Release", nullptr);  // logged only
   DsoundDevice* object = DeviceObject(this);
   if (--object->references > 0) return object->references;
   {
     MixerSection section;
     MixerForget(object);
+    Dsound().devices.Remove(this);
   }
   MixerDetach();
-  delete object;
   return 0;
 }

@@ -7,32 +7,12 @@
 #include <vector>
 
 #include "dsound/buffer_object.h"
+#include "dsound/dsound_state.h"
 #include "host/host_audio.h"
-#include "win32/clocks.h"
+#include "seam_points.h"
+#include "win32/kernel.h"
 
 namespace {
-
-struct MixerState {
-  std::mutex lock;
-  std::vector<DsoundBuffer*> buffers;
-  int users = 0;        // device objects alive
-  bool device = false;  // an audio device pulls the mix
-  bool driven = false;  // tests pull the mix
-  // Without a device: the tick clock's time since the output opened, and the frames it
-  // stands for that the buffers have been moved on by.
-  DWORD lastTick = 0;
-  unsigned long long elapsedMs = 0;
-  unsigned long long framesMixed = 0;
-  unsigned long long framesResampled = 0;  // output frames made by the converters, ever
-
-  // A program that ends without releasing its device object must stop the audio thread
-  // before the state it reads goes away.
-  ~MixerState() {
-    if (device) HostCloseAudioOutput();
-  }
-};
-
-MixerState Mixer;
 
 const int ChunkFrames = 512;
 
@@ -45,7 +25,7 @@ bool FeedBuffer(DsoundBuffer* b, int outFrames) {
   }
   unsigned long long frames = (unsigned long long)outFrames * b->frequency / MixerRate + 64;
   DWORD bytes = (DWORD)std::min<unsigned long long>(frames * b->blockAlign, b->playableBytes - b->position);
-  if (!HostConverterPut(b->converter, b->samples + b->position, (int)bytes)) {
+  if (!HostConverterPut(b->converter.get(), b->samples.get() + b->position, (int)bytes)) {
     b->playing = false;  // out of memory: the sound stops rather than stalls the mix
     return true;
   }
@@ -58,22 +38,22 @@ void EndPlay(DsoundBuffer* b) {
   b->playing = false;
   b->position = 0;
   b->flushed = false;
-  HostConverterClear(b->converter);
+  HostConverterClear(b->converter.get());
 }
 
 void FlushOnce(DsoundBuffer* b) {
   if (b->flushed) return;
-  HostConverterFlush(b->converter);
+  HostConverterFlush(b->converter.get());
   b->flushed = true;
 }
 
 // Adds up to `frames` frames of one buffer to the mix. A once-played buffer ends with its
 // last frame, and starts from its beginning when played again.
-void MixBuffer(DsoundBuffer* b, float* mix, int frames) {
+void MixBuffer(DsoundBuffer* b, float* mix, int frames, unsigned long long* resampled) {
   float chunk[2 * ChunkFrames];
   int done = 0;
   while (done < frames && b->playing) {
-    int got = HostConverterGet(b->converter, chunk, std::min(frames - done, ChunkFrames));
+    int got = HostConverterGet(b->converter.get(), chunk, std::min(frames - done, ChunkFrames));
     if (got > 0) {
       float* out = mix + 2 * done;
       for (int i = 0; i < got; i++) {
@@ -81,7 +61,7 @@ void MixBuffer(DsoundBuffer* b, float* mix, int frames) {
         out[2 * i + 1] += chunk[2 * i + 1] * b->gainRight;
       }
       done += got;
-      Mixer.framesResampled += (unsigned long long)got;
+      *resampled += (unsigned long long)got;
     } else if (!FeedBuffer(b, frames - done)) {
       if (b->flushed)
         EndPlay(b);
@@ -91,25 +71,28 @@ void MixBuffer(DsoundBuffer* b, float* mix, int frames) {
   }
   if (b->playing && !b->looping && b->position >= b->playableBytes) {
     FlushOnce(b);
-    if (HostConverterAvailable(b->converter) == 0) EndPlay(b);
+    if (HostConverterAvailable(b->converter.get()) == 0) EndPlay(b);
   }
 }
 
 bool Audible(const DsoundBuffer* b) { return b->playing && b->locks == 0 && b->device != nullptr; }
 
-void MixFrames(float* out, int frames) {
+void MixFrames(DsoundState& dsound, float* out, int frames) {
   memset(out, 0, sizeof(float) * 2 * (size_t)frames);
-  for (DsoundBuffer* b : Mixer.buffers)
-    if (Audible(b)) MixBuffer(b, out, frames);
+  dsound.buffers.ForEach([&dsound, out, frames](DsoundBuffer* b) {
+    if (Audible(b)) MixBuffer(b, out, frames, &dsound.framesResampled);
+  });
   for (int i = 0; i < 2 * frames; i++) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
+// On the host's audio thread, which runs only while the state does.
 void PullFromDevice(float* out, int frames) {
-  std::lock_guard<std::mutex> hold(Mixer.lock);
-  if (Mixer.driven)
+  DsoundState& dsound = *DsoundIfStarted();
+  std::lock_guard<std::mutex> hold(dsound.lock);
+  if (dsound.driven)
     memset(out, 0, sizeof(float) * 2 * (size_t)frames);
   else
-    MixFrames(out, frames);
+    MixFrames(dsound, out, frames);
 }
 
 // Moves a buffer on by `frames` output frames at its frequency, as the mix would play it: a
@@ -121,7 +104,7 @@ void AdvanceBuffer(DsoundBuffer* b, unsigned long long frames) {
   unsigned long long played = b->position / b->blockAlign + scaled / MixerRate;
   b->silentRemainder = scaled % MixerRate;
   b->flushed = false;
-  HostConverterClear(b->converter);  // what it held stands for time now gone
+  HostConverterClear(b->converter.get());  // what it held stands for time now gone
   if (played >= total && !b->looping) {
     EndPlay(b);
     b->silentRemainder = 0;
@@ -133,83 +116,89 @@ void AdvanceBuffer(DsoundBuffer* b, unsigned long long frames) {
 // The silent output: its samples would be thrown away, so instead of mixing the frames that
 // the elapsed time stands for it moves each playing buffer on by them. A long pause costs no
 // more than a short one.
-void CatchUpWithClock() {
-  if (Mixer.device || Mixer.driven || Mixer.users == 0) return;
+void CatchUpWithClock(DsoundState& dsound) {
+  if (dsound.device || dsound.driven || dsound.users == 0) return;
   DWORD now = GetTickCount();
-  Mixer.elapsedMs += (DWORD)(now - Mixer.lastTick);
-  Mixer.lastTick = now;
-  unsigned long long target = Mixer.elapsedMs * MixerRate / 1000;
-  unsigned long long frames = target - Mixer.framesMixed;
-  Mixer.framesMixed = target;
+  dsound.elapsedMs += (DWORD)(now - dsound.lastTick);
+  dsound.lastTick = now;
+  unsigned long long target = dsound.elapsedMs * MixerRate / 1000;
+  unsigned long long frames = target - dsound.framesMixed;
+  dsound.framesMixed = target;
   if (frames == 0) return;
-  for (DsoundBuffer* b : Mixer.buffers)
+  dsound.buffers.ForEach([frames](DsoundBuffer* b) {
     if (Audible(b)) AdvanceBuffer(b, frames);
+  });
 }
+
+// The mix as the test seam sees it (MixerView): pulled as the output would, held from the
+// output, and read.
+void PullMix(float* out, int frames) {
+  DsoundState& dsound = Dsound();
+  std::lock_guard<std::mutex> hold(dsound.lock);
+  MixFrames(dsound, out, frames);
+}
+
+// Held, the output stops advancing the mix; given back, a silent output counts its time from
+// then on.
+void HoldFromOutput(bool driven) {
+  DsoundState& dsound = Dsound();
+  std::lock_guard<std::mutex> hold(dsound.lock);
+  if (dsound.driven && !driven) {
+    dsound.lastTick = GetTickCount();
+    dsound.framesMixed = dsound.elapsedMs * MixerRate / 1000;
+  }
+  dsound.driven = driven;
+}
+
+bool OutputHasDevice() {
+  DsoundState& dsound = Dsound();
+  std::lock_guard<std::mutex> hold(dsound.lock);
+  return dsound.device;
+}
+
+unsigned long long FramesResampled() {
+  DsoundState& dsound = Dsound();
+  std::lock_guard<std::mutex> hold(dsound.lock);
+  return dsound.framesResampled;
+}
+
+const SeamMixer MixerView = {MixerRate, PullMix, HoldFromOutput, OutputHasDevice, FramesResampled};
 
 }  // namespace
 
 void MixerAttach() {
-  if (Mixer.users++ > 0) return;
+  DsoundState& dsound = Dsound();
+  if (dsound.users++ > 0) return;
+  SeamMixerOpened(&MixerView);
   // Opened outside the lock: the device's thread takes the lock in its first pull.
   bool device = HostOpenAudioOutput(MixerRate, PullFromDevice);
-  std::lock_guard<std::mutex> hold(Mixer.lock);
-  Mixer.device = device;
-  Mixer.lastTick = GetTickCount();
-  Mixer.elapsedMs = 0;
-  Mixer.framesMixed = 0;
+  std::lock_guard<std::mutex> hold(dsound.lock);
+  dsound.device = device;
+  dsound.lastTick = GetTickCount();
+  dsound.elapsedMs = 0;
+  dsound.framesMixed = 0;
 }
 
 void MixerDetach() {
-  if (Mixer.users == 0 || --Mixer.users > 0) return;
+  DsoundState& dsound = Dsound();
+  if (dsound.users == 0 || --dsound.users > 0) return;
   HostCloseAudioOutput();  // outside the lock, which the device's last pull may still want
-  std::lock_guard<std::mutex> hold(Mixer.lock);
-  Mixer.device = false;
+  std::lock_guard<std::mutex> hold(dsound.lock);
+  dsound.device = false;
 }
 
-MixerSection::MixerSection() {
-  Mixer.lock.lock();
-  CatchUpWithClock();
+MixerSection::MixerSection() : dsound_(Dsound()) {
+  dsound_.lock.lock();
+  CatchUpWithClock(dsound_);
 }
 
-MixerSection::~MixerSection() { Mixer.lock.unlock(); }
-
-void MixerAdd(DsoundBuffer* buffer) { Mixer.buffers.push_back(buffer); }
-
-void MixerRemove(DsoundBuffer* buffer) {
-  Mixer.buffers.erase(std::remove(Mixer.buffers.begin(), Mixer.buffers.end(), buffer), Mixer.buffers.end());
-}
+MixerSection::~MixerSection() { dsound_.lock.unlock(); }
 
 void MixerForget(DsoundDevice* device) {
-  for (DsoundBuffer* b : Mixer.buffers) {
-    if (b->device != device) continue;
+  // The buffers stay until released, but never play again.
+  Dsound().buffers.ForEach([device](DsoundBuffer* b) {
+    if (b->device != device) return;
     b->device = nullptr;
     b->playing = false;
-  }
-  Mixer.buffers.erase(std::remove_if(Mixer.buffers.begin(), Mixer.buffers.end(),
-                                     [](DsoundBuffer* b) { return b->device == nullptr; }),
-                      Mixer.buffers.end());
-}
-
-void MixerDriveByTests(bool driven) {
-  std::lock_guard<std::mutex> hold(Mixer.lock);
-  if (Mixer.driven && !driven) {
-    Mixer.lastTick = GetTickCount();
-    Mixer.framesMixed = Mixer.elapsedMs * MixerRate / 1000;
-  }
-  Mixer.driven = driven;
-}
-
-void MixerPull(float* out, int frames) {
-  std::lock_guard<std::mutex> hold(Mixer.lock);
-  MixFrames(out, frames);
-}
-
-bool MixerHasDevice() {
-  std::lock_guard<std::mutex> hold(Mixer.lock);
-  return Mixer.device;
-}
-
-unsigned long long MixerResampledFrames() {
-  std::lock_guard<std::mutex> hold(Mixer.lock);
-  return Mixer.framesResampled;
+  });
 }

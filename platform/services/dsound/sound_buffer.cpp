@@ -4,15 +4,16 @@
 
 #include "dsound/buffer_gain.h"
 #include "dsound/buffer_object.h"
+#include "dsound/dsound_state.h"
 #include "dsound/mixer.h"
-#include "hooks/hooks.h"
 #include "host/host_audio.h"
+#include "seam_points.h"
 
 namespace {
 
 bool InBuffer(const DsoundBuffer* b, LPVOID block, DWORD bytes) {
   const BYTE* p = static_cast<const BYTE*>(block);
-  return p >= b->samples && p < b->samples + b->bytes && bytes <= (DWORD)(b->samples + b->bytes - p);
+  return p >= b->samples.get() && p < b->samples.get() + b->bytes && bytes <= (DWORD)(b->samples.get() + b->bytes - p);
 }
 
 // Pan and volume: a control the buffer was made with, a value in range, new gains.
@@ -34,7 +35,7 @@ HRESULT IDirectSoundBuffer::Lock(DWORD offset, DWORD bytes, LPVOID* block1, LPDW
   if (block2) *block2 = nullptr;
   if (bytes2) *bytes2 = 0;
   LONG hr;
-  if (CallFails("IDirectSoundBuffer::Lock", &hr)) return hr;
+  if (SeamCallFails("IDirectSoundBuffer::Lock", &hr)) return hr;
   if (block1 == nullptr || bytes1 == nullptr) return DSERR_INVALIDPARAM;
   DsoundBuffer* b = BufferObject(this);
   MixerSection section;
@@ -44,10 +45,10 @@ HRESULT IDirectSoundBuffer::Lock(DWORD offset, DWORD bytes, LPVOID* block1, LPDW
   DWORD first = bytes < b->bytes - offset ? bytes : b->bytes - offset;
   bool wraps = first < bytes;
   if (wraps && (block2 == nullptr || bytes2 == nullptr)) return DSERR_INVALIDPARAM;
-  *block1 = b->samples + offset;
+  *block1 = b->samples.get() + offset;
   *bytes1 = first;
   if (wraps) {
-    *block2 = b->samples;
+    *block2 = b->samples.get();
     *bytes2 = bytes - first;
   }
   b->locks++;
@@ -56,7 +57,7 @@ HRESULT IDirectSoundBuffer::Lock(DWORD offset, DWORD bytes, LPVOID* block1, LPDW
 
 HRESULT IDirectSoundBuffer::Unlock(LPVOID block1, DWORD bytes1, LPVOID block2, DWORD bytes2) {
   LONG hr;
-  if (CallFails("IDirectSoundBuffer::Unlock", &hr)) return hr;
+  if (SeamCallFails("IDirectSoundBuffer::Unlock", &hr)) return hr;
   DsoundBuffer* b = BufferObject(this);
   MixerSection section;
   if (b->locks == 0 || !InBuffer(b, block1, bytes1) || (block2 != nullptr && !InBuffer(b, block2, bytes2)))
@@ -67,25 +68,25 @@ HRESULT IDirectSoundBuffer::Unlock(LPVOID block1, DWORD bytes1, LPVOID block2, D
 
 HRESULT IDirectSoundBuffer::SetCurrentPosition(DWORD offset) {
   LONG hr;
-  if (CallFails("IDirectSoundBuffer::SetCurrentPosition", &hr)) return hr;
+  if (SeamCallFails("IDirectSoundBuffer::SetCurrentPosition", &hr)) return hr;
   DsoundBuffer* b = BufferObject(this);
   MixerSection section;
   if (offset >= b->bytes) return DSERR_INVALIDPARAM;
   b->position = offset - offset % b->blockAlign;
   b->flushed = false;
-  HostConverterClear(b->converter);
+  HostConverterClear(b->converter.get());
   return DS_OK;
 }
 
 HRESULT IDirectSoundBuffer::SetPan(LONG pan) {
   LONG hr;
-  if (CallFails("IDirectSoundBuffer::SetPan", &hr)) return hr;
+  if (SeamCallFails("IDirectSoundBuffer::SetPan", &hr)) return hr;
   return SetGainControl(BufferObject(this), DSBCAPS_CTRLPAN, pan, DSBPAN_LEFT, DSBPAN_RIGHT, &DsoundBuffer::pan);
 }
 
 HRESULT IDirectSoundBuffer::SetVolume(LONG volume) {
   LONG hr;
-  if (CallFails("IDirectSoundBuffer::SetVolume", &hr)) return hr;
+  if (SeamCallFails("IDirectSoundBuffer::SetVolume", &hr)) return hr;
   return SetGainControl(BufferObject(this), DSBCAPS_CTRLVOLUME, volume, DSBVOLUME_MIN, DSBVOLUME_MAX,
                         &DsoundBuffer::volume);
 }
@@ -95,7 +96,7 @@ HRESULT IDirectSoundBuffer::SetVolume(LONG volume) {
 // from where it was heard.
 HRESULT IDirectSoundBuffer::SetFrequency(DWORD frequency) {
   LONG hr;
-  if (CallFails("IDirectSoundBuffer::SetFrequency", &hr)) return hr;
+  if (SeamCallFails("IDirectSoundBuffer::SetFrequency", &hr)) return hr;
   DsoundBuffer* b = BufferObject(this);
   if (!(b->flags & DSBCAPS_CTRLFREQUENCY)) return DSERR_CONTROLUNAVAIL;
   if (frequency == DSBFREQUENCY_ORIGINAL) frequency = b->originalFrequency;
@@ -105,14 +106,13 @@ HRESULT IDirectSoundBuffer::SetFrequency(DWORD frequency) {
   HostAudioConverter* converter = HostCreateAudioConverter(b->bits, b->channels, (int)frequency, MixerRate);
   if (converter == nullptr) return DSERR_OUTOFMEMORY;
   unsigned long long pending =
-      (unsigned long long)HostConverterAvailable(b->converter) * b->frequency / MixerRate * b->blockAlign;
+      (unsigned long long)HostConverterAvailable(b->converter.get()) * b->frequency / MixerRate * b->blockAlign;
   pending %= b->playableBytes;
   if (pending <= b->position)
     b->position -= (DWORD)pending;
   else
     b->position = b->looping ? b->playableBytes - ((DWORD)pending - b->position) : 0;
-  HostDestroyAudioConverter(b->converter);
-  b->converter = converter;
+  b->converter.reset(converter);
   b->frequency = frequency;
   b->flushed = false;
   return DS_OK;
@@ -120,7 +120,7 @@ HRESULT IDirectSoundBuffer::SetFrequency(DWORD frequency) {
 
 HRESULT IDirectSoundBuffer::Play(DWORD reserved, DWORD priority, DWORD flags) {
   LONG hr;
-  if (CallFails("IDirectSoundBuffer::Play", &hr)) return hr;
+  if (SeamCallFails("IDirectSoundBuffer::Play", &hr)) return hr;
   if (reserved != 0 || priority != 0) return DSERR_INVALIDPARAM;
   DsoundBuffer* b = BufferObject(this);
   MixerSection section;
@@ -132,7 +132,7 @@ HRESULT IDirectSoundBuffer::Play(DWORD reserved, DWORD priority, DWORD flags) {
 
 HRESULT IDirectSoundBuffer::Stop() {
   LONG hr;
-  if (CallFails("IDirectSoundBuffer::Stop", &hr)) return hr;
+  if (SeamCallFails("IDirectSoundBuffer::Stop", &hr)) return hr;
   MixerSection section;
   BufferObject(this)->playing = false;
   return DS_OK;
@@ -140,7 +140,7 @@ HRESULT IDirectSoundBuffer::Stop() {
 
 HRESULT IDirectSoundBuffer::GetStatus(LPDWORD status) {
   LONG hr;
-  if (CallFails("IDirectSoundBuffer::GetStatus", &hr)) return hr;
+  if (SeamCallFails("IDirectSoundBuffer::GetStatus", &hr)) return hr;
   if (status == nullptr) return DSERR_INVALIDPARAM;
   DsoundBuffer* b = BufferObject(this);
   MixerSection section;
@@ -149,15 +149,13 @@ HRESULT IDirectSoundBuffer::GetStatus(LPDWORD status) {
 }
 
 ULONG IDirectSoundBuffer::Release() {
-  CallFails("IDirectSoundBuffer::Release", nullptr);  // logged only
+  SeamCallFails("IDirectSoundBuffer::Release", nullptr);  // logged only
   DsoundBuffer* b = BufferObject(this);
+  std::unique_ptr<DsoundBuffer> gone;
   {
     MixerSection section;
     if (--b->references > 0) return b->references;
-    MixerRemove(b);
+    gone = Dsound().buffers.Take(this);
   }
-  HostDestroyAudioConverter(b->converter);
-  free(b->samples);
-  delete b;
-  return 0;
+  return 0;  // the samples and the converter go with the buffer, outside the section
 }

@@ -1,42 +1,29 @@
 // Device contexts over pixel buffers and their drawing state.
 #include "gdi/device_context.h"
 
-#include <algorithm>
-#include <vector>
+#include <memory>
 
 #include "gdi/fonts.h"
-
-namespace {
-
-const DWORD ContextMagic = 0x44435458;
-
-// Surfaces reclaimed at process end give back their contexts: the list outlives them all.
-std::vector<DeviceContext*>& LiveContexts = *new std::vector<DeviceContext*>();
-
-}  // namespace
+#include "gdi/gdi_state.h"
+#include "win32/no_throw.h"
 
 HDC CreateBufferContext(const PixelBuffer& buffer) {
-  DeviceContext* dc = new DeviceContext{ContextMagic, buffer, RGB(255, 255, 255), RGB(0, 0, 0), OPAQUE, NULL};
-  LiveContexts.push_back(dc);
-  return reinterpret_cast<HDC>(dc);
+  return NoThrow<HDC>(NULL, [&] {
+    auto dc = std::make_unique<DeviceContext>(DeviceContext{buffer, RGB(255, 255, 255), RGB(0, 0, 0), OPAQUE, NULL});
+    return Gdi().contexts.Add(std::move(dc));
+  });
 }
 
 void DeleteBufferContext(HDC handle) {
-  DeviceContext* dc = ContextOf(handle);
-  if (dc == NULL) return;
-  LiveContexts.erase(std::find(LiveContexts.begin(), LiveContexts.end(), dc));
-  delete dc;
+  if (GdiState* gdi = GdiIfStarted()) gdi->contexts.Remove(handle);
 }
 
-DeviceContext* ContextOf(HDC handle) {
-  DeviceContext* dc = reinterpret_cast<DeviceContext*>(handle);
-  if (dc == NULL || std::find(LiveContexts.begin(), LiveContexts.end(), dc) == LiveContexts.end()) return NULL;
-  return dc;
-}
+DeviceContext* ContextOf(HDC handle) { return Gdi().contexts.Find(handle); }
 
 void ForgetFontInContexts(Font* font) {
-  for (DeviceContext* dc : LiveContexts)
+  Gdi().contexts.ForEach([font](DeviceContext* dc) {
     if (dc->font == font) dc->font = NULL;
+  });
 }
 
 COLORREF SetBkColor(HDC handle, COLORREF colour) {
@@ -69,6 +56,7 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
   if (dc == NULL || object == NULL) return NULL;
   if (font == NULL) return NULL;  // only fonts are selected into surface contexts
   Font* previous = dc->font ? dc->font : DefaultFont();
-  dc->font = font == DefaultFont() ? NULL : font;
-  return previous;
+  if (previous == NULL) return NULL;
+  dc->font = font->stock ? NULL : font;
+  return previous->handle;
 }

@@ -7,7 +7,6 @@
 struct Font;
 
 struct DeviceContext {
-  DWORD magic;
   PixelBuffer buffer;
   COLORREF background;
   COLORREF text;
@@ -15,7 +14,7 @@ struct DeviceContext {
   Font* font;  // NULL: the default font
 };
 
-// A context that draws into the buffer until it is deleted.
+// A context that draws into the buffer until it is deleted; NULL when there is no memory for it.
 HDC CreateBufferContext(const PixelBuffer& buffer);
 void DeleteBufferContext(HDC dc);
 // The context behind a handle, or NULL for anything else.

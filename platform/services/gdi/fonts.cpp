@@ -17,66 +17,42 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "win32/code_page.h"
+#include "gdi/font_cache.h"
+#include "gdi/gdi_state.h"
+#include "win32/host_translation.h"
+#include "win32/no_throw.h"
 
-struct StoredGlyph {
-  bool ready;
-  Glyph glyph;
-  std::vector<BYTE> coverage;
-};
-
-struct SizedFace {
-  FT_Face face;
-  int cellHeight;
-  int ascent;
-  bool kept;                // in the cache for the whole run; else the font's own
-  StoredGlyph glyphs[256];  // kept faces only
-  StoredGlyph drawn;        // a font's own face: the glyph rendered last
-};
-
-namespace {
-
-struct FontCache {
-  FT_Library library = NULL;
-  bool tried = false;
-  bool fontconfigUsed = false;
-  std::map<std::string, std::string> files;    // face request -> file ("" when none)
-  std::map<std::string, SizedFace*> faces;     // file and height -> sized face (kept heights)
-  std::vector<Font*> fonts;                    // live fonts made by CreateFontA
-  size_t glyphBytes = 0;                       // coverage of the glyphs of kept faces
-  ~FontCache();
-};
-FontCache Cache;
-
-void FreeFace(SizedFace* sized) {
-  if (sized == NULL) return;  // a height no face could be sized for
-  if (sized->face) FT_Done_Face(sized->face);
-  delete sized;
+SizedFace::~SizedFace() {
+  if (face) FT_Done_Face(face);
 }
 
-void FreeFont(Font* font) {
-  if (font->face && !font->face->kept) FreeFace(font->face);
-  delete font;
-}
-
-FontCache::~FontCache() {
-  for (Font* f : fonts) FreeFont(f);
-  for (auto& entry : faces) FreeFace(entry.second);
+FreeTypeLibrary::~FreeTypeLibrary() {
   if (library) FT_Done_FreeType(library);
+}
+
+FontconfigUse::~FontconfigUse() {
 #ifndef __EMSCRIPTEN__
-  if (fontconfigUsed) FcFini();  // so that a leak checker sees only real leaks
+  if (used) FcFini();
 #endif
 }
 
+Font::~Font() = default;
+
+namespace {
+
+FontCache& Cache() { return Gdi().fonts; }
+
 FT_Library Library() {
-  if (!Cache.tried) {
-    Cache.tried = true;
-    if (FT_Init_FreeType(&Cache.library) != 0) Cache.library = NULL;
+  FreeTypeLibrary& freeType = Cache().freeType;
+  if (!freeType.tried) {
+    freeType.tried = true;
+    if (FT_Init_FreeType(&freeType.library) != 0) freeType.library = NULL;
   }
-  return Cache.library;
+  return freeType.library;
 }
 
 // "Arial Cyr" and its kind name a face by script on the real platform; the family is "Arial".
@@ -90,10 +66,21 @@ std::string FamilyOf(const char* faceName) {
   return family.empty() ? "Sans" : family;
 }
 
+#ifndef __EMSCRIPTEN__
+// fontconfig's patterns, given back however the lookup ends.
+struct PatternHolder {
+  FcPattern* pattern;
+  ~PatternHolder() {
+    if (pattern) FcPatternDestroy(pattern);
+  }
+};
+#endif
+
 std::string FindFile(const std::string& family, int weight, bool italic) {
   std::string key = family + "|" + std::to_string(weight) + "|" + (italic ? "i" : "r");
-  auto known = Cache.files.find(key);
-  if (known != Cache.files.end()) return known->second;
+  std::map<std::string, std::string>& files = Cache().files;
+  auto known = files.find(key);
+  if (known != files.end()) return known->second;
   std::string file;
 #ifdef __EMSCRIPTEN__
   // The page has no font lookup: it preloads Liberation Sans, the face found natively for
@@ -101,29 +88,26 @@ std::string FindFile(const std::string& family, int weight, bool italic) {
   static const char* const PageFaces[2][2] = {
       {"/fonts/LiberationSans-Regular.ttf", "/fonts/LiberationSans-Italic.ttf"},
       {"/fonts/LiberationSans-Bold.ttf", "/fonts/LiberationSans-BoldItalic.ttf"}};
-  (void)family;
   file = PageFaces[weight >= FW_SEMIBOLD][italic];
 #else
   if (FcInit()) {
-    Cache.fontconfigUsed = true;
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    Cache().fontconfig.used = true;
+    PatternHolder pattern{FcPatternCreate()};
+    FcPatternAddString(pattern.pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     int fcWeight = weight >= FW_BOLD ? FC_WEIGHT_BOLD : weight >= FW_SEMIBOLD ? FC_WEIGHT_DEMIBOLD : FC_WEIGHT_REGULAR;
-    FcPatternAddInteger(pattern, FC_WEIGHT, fcWeight);
-    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(NULL, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+    FcPatternAddInteger(pattern.pattern, FC_WEIGHT, fcWeight);
+    FcPatternAddInteger(pattern.pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern.pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(NULL, pattern.pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern.pattern);
     FcResult result;
-    FcPattern* match = FcFontMatch(NULL, pattern, &result);
+    PatternHolder match{FcFontMatch(NULL, pattern.pattern, &result)};
     FcChar8* path = NULL;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
+    if (match.pattern && FcPatternGetString(match.pattern, FC_FILE, 0, &path) == FcResultMatch && path)
       file = reinterpret_cast<const char*>(path);
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
   }
 #endif
-  Cache.files[key] = file;
+  files[key] = file;
   return file;
 }
 
@@ -133,68 +117,69 @@ const double LargestEm = 4096;
 
 // Sizes the face so that ascent plus descent (the cell) is the asked height, as the
 // platform measures a positive font height; a negative one is the em height.
-SizedFace* OpenFace(const std::string& file, int height) {
-  SizedFace* sized = NULL;
-  FT_Face face = NULL;
-  if (!file.empty() && Library() && FT_New_Face(Library(), file.c_str(), 0, &face) == 0) {
-    double ascender = face->ascender, descender = -face->descender;
-    if (TT_OS2* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2))) {
-      if (os2->usWinAscent + os2->usWinDescent > 0) {
-        ascender = os2->usWinAscent;
-        descender = os2->usWinDescent;
-      }
-    }
-    double units = face->units_per_EM > 0 ? face->units_per_EM : 2048;
-    if (ascender + descender <= 0) ascender = units, descender = 0;
-    double em, cell;
-    if (height > 0) {
-      cell = height;
-      em = height * units / (ascender + descender);
-    } else {
-      em = -(double)height;
-      cell = em * (ascender + descender) / units;
-    }
-    if (em <= LargestEm && FT_Set_Char_Size(face, 0, (FT_F26Dot6)lround(em * 64), 72, 72) == 0) {
-      sized = new SizedFace();
-      sized->face = face;
-      sized->cellHeight = (int)lround(cell);
-      sized->ascent = (int)lround(cell * ascender / (ascender + descender));
-    } else {
-      FT_Done_Face(face);
+std::unique_ptr<SizedFace> OpenFace(const std::string& file, int height) {
+  if (file.empty() || Library() == NULL) return nullptr;
+  auto sized = std::make_unique<SizedFace>();
+  if (FT_New_Face(Library(), file.c_str(), 0, &sized->face) != 0) {
+    sized->face = NULL;
+    return nullptr;
+  }
+  FT_Face face = sized->face;
+  double ascender = face->ascender, descender = -face->descender;
+  if (TT_OS2* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2))) {
+    if (os2->usWinAscent + os2->usWinDescent > 0) {
+      ascender = os2->usWinAscent;
+      descender = os2->usWinDescent;
     }
   }
+  double units = face->units_per_EM > 0 ? face->units_per_EM : 2048;
+  if (ascender + descender <= 0) ascender = units, descender = 0;
+  double em, cell;
+  if (height > 0) {
+    cell = height;
+    em = height * units / (ascender + descender);
+  } else {
+    em = -(double)height;
+    cell = em * (ascender + descender) / units;
+  }
+  if (em > LargestEm || FT_Set_Char_Size(face, 0, (FT_F26Dot6)lround(em * 64), 72, 72) != 0) return nullptr;
+  sized->cellHeight = (int)lround(cell);
+  sized->ascent = (int)lround(cell * ascender / (ascender + descender));
   return sized;
 }
 
 // Faces of heights up to this many pixels, and their glyphs, are kept for the whole run.
 const int LargestKeptHeight = 256;
 
-SizedFace* FaceOf(const std::string& file, int height) {
-  if (height < -LargestKeptHeight || height > LargestKeptHeight) return OpenFace(file, height);
+// The kept face of a file and height (NULL when none could be had), found or opened.
+SizedFace* KeptFace(const std::string& file, int height) {
   std::string key = file + "|" + std::to_string(height);
-  auto known = Cache.faces.find(key);
-  if (known != Cache.faces.end()) return known->second;
-  SizedFace* sized = OpenFace(file, height);
-  if (sized) sized->kept = true;
-  Cache.faces[key] = sized;
-  return sized;
+  std::map<std::string, std::unique_ptr<SizedFace>>& faces = Cache().faces;
+  auto known = faces.find(key);
+  if (known != faces.end()) return known->second.get();
+  std::unique_ptr<SizedFace> face = OpenFace(file, height);
+  if (face) face->kept = true;
+  SizedFace* opened = face.get();
+  faces.emplace(key, std::move(face));  // NULL too: a height no face could be sized for
+  return opened;
 }
 
 // Kept glyphs past the budget are all dropped but the one just rendered, and rendered again
 // when next drawn: only a run through many large heights comes to that.
 void KeepWithinBudget(StoredGlyph* rendered) {
+  FontCache& cache = Cache();
   size_t bytes = rendered->coverage.size();
-  if (Cache.glyphBytes + bytes > FontGlyphBudget) {
-    for (auto& entry : Cache.faces)
+  if (cache.glyphBytes + bytes > FontGlyphBudget) {
+    for (auto& entry : cache.faces)
       if (entry.second)
         for (StoredGlyph& stored : entry.second->glyphs)
           if (stored.ready && &stored != rendered) {
             stored.ready = false;
             std::vector<BYTE>().swap(stored.coverage);
           }
-    Cache.glyphBytes = 0;
+    cache.glyphBytes = 0;
   }
-  Cache.glyphBytes += bytes;
+  cache.glyphBytes += bytes;
 }
 
 long CodePointOf(BYTE character) {
@@ -207,13 +192,16 @@ long CodePointOf(BYTE character) {
   return 0;
 }
 
+// Renders into `out`; a glyph the face cannot load or render has no pixels. `ready` is the
+// caller's to set, once this has returned (an allocation that fails leaves the glyph unmade).
 void Render(SizedFace* sized, BYTE character, StoredGlyph* out) {
-  out->ready = true;
   out->glyph = Glyph{0, 0, 0, 0, 0, NULL};
+  out->coverage.clear();
   FT_Face face = sized->face;
   FT_UInt index = FT_Get_Char_Index(face, (FT_ULong)CodePointOf(character));
   if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) return;
-  out->glyph.advance = (int)((face->glyph->advance.x + 32) >> 6);
+  int advance = (int)((face->glyph->advance.x + 32) >> 6);
+  out->glyph.advance = advance;
   if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return;
   const FT_Bitmap& bitmap = face->glyph->bitmap;
   if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return;
@@ -221,41 +209,49 @@ void Render(SizedFace* sized, BYTE character, StoredGlyph* out) {
   out->coverage.resize((size_t)width * rows);
   for (int y = 0; y < rows; y++)
     memcpy(&out->coverage[(size_t)y * width], bitmap.buffer + (ptrdiff_t)y * bitmap.pitch, (size_t)width);
-  out->glyph.left = face->glyph->bitmap_left;
-  out->glyph.top = face->glyph->bitmap_top;
-  out->glyph.width = width;
-  out->glyph.height = rows;
-  out->glyph.coverage = out->coverage.data();
+  out->glyph = Glyph{face->glyph->bitmap_left, face->glyph->bitmap_top, width, rows, advance, out->coverage.data()};
 }
 
-Font* MakeFont(int height, int weight, bool italic, const char* faceName) {
-  Font* font = new Font{height, weight, italic, NULL};
+// A new font in the table; may throw std::bad_alloc, leaving nothing behind.
+Font* AddFont(int height, int weight, bool italic, const char* faceName, bool stock) {
+  auto font = std::make_unique<Font>();
+  font->height = height;
+  font->weight = weight;
+  font->italic = italic;
+  font->stock = stock;
   if (height == 0) height = 16;
-  font->face = FaceOf(FindFile(FamilyOf(faceName), weight, italic), height);
-  return font;
+  std::string file = FindFile(FamilyOf(faceName), weight, italic);
+  if (height < -LargestKeptHeight || height > LargestKeptHeight) {
+    font->own = OpenFace(file, height);
+    font->face = font->own.get();
+  } else {
+    font->face = KeptFace(file, height);
+  }
+  Font* made = font.get();
+  made->handle = Cache().fonts.Add(std::move(font));
+  return made;
 }
 
 }  // namespace
 
 Font* DefaultFont() {
-  static Font* font = MakeFont(16, FW_BOLD, false, "Sans");
-  static struct Owner {
-    ~Owner() { FreeFont(font); }
-  } owner;
-  return font;
+  FontCache& cache = Cache();
+  if (Font* font = cache.fonts.Find(cache.defaultFont)) return font;
+  return NoThrow<Font*>(NULL, [&] {
+    Font* font = AddFont(16, FW_BOLD, false, "Sans", true);
+    cache.defaultFont = font->handle;
+    return font;
+  });
 }
 
-Font* FontOf(HGDIOBJ object) {
-  if (object == NULL) return NULL;
-  Font* font = static_cast<Font*>(object);
-  if (font == DefaultFont()) return font;
-  return std::find(Cache.fonts.begin(), Cache.fonts.end(), font) != Cache.fonts.end() ? font : NULL;
-}
+Font* FontOf(HGDIOBJ object) { return Cache().fonts.Find(static_cast<HFONT>(object)); }
 
 size_t FontGlyphBytes() {
-  size_t bytes = Cache.glyphBytes;
-  for (const Font* font : Cache.fonts)
-    if (font->face && !font->face->kept) bytes += font->face->drawn.coverage.capacity();
+  FontCache& cache = Cache();
+  size_t bytes = cache.glyphBytes;
+  cache.fonts.ForEach([&bytes](const Font* font) {
+    if (font->own) bytes += font->own->drawn.coverage.capacity();
+  });
   return bytes;
 }
 
@@ -279,6 +275,7 @@ Glyph FontGlyph(Font* font, BYTE character) {
   StoredGlyph& stored = sized->glyphs[character];
   if (!stored.ready) {
     Render(sized, character, &stored);
+    stored.ready = true;
     KeepWithinBudget(&stored);
   }
   return stored.glyph;
@@ -291,17 +288,16 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
   // height and its weight are what it asks for.
   (void)width, (void)escapement, (void)orientation, (void)underline, (void)strikeOut, (void)charSet;
   (void)outPrecision, (void)clipPrecision, (void)quality, (void)pitchAndFamily;
-  Font* font = MakeFont(height, weight == FW_DONTCARE ? FW_NORMAL : weight, italic != 0, faceName);
-  Cache.fonts.push_back(font);
-  return reinterpret_cast<HFONT>(font);
+  return NoThrow<HFONT>(NULL, [&] {
+    return AddFont(height, weight == FW_DONTCARE ? FW_NORMAL : weight, italic != 0, faceName, false)->handle;
+  });
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
   if (object == NULL) return FALSE;
   Font* font = FontOf(object);
-  if (font == NULL || font == DefaultFont()) return TRUE;  // stock objects stay
+  if (font == NULL || font->stock) return TRUE;  // stock objects stay
   ForgetFontInContexts(font);
-  Cache.fonts.erase(std::find(Cache.fonts.begin(), Cache.fonts.end(), font));
-  FreeFont(font);
+  Cache().fonts.Remove(font->handle);
   return TRUE;
 }

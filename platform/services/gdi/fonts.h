@@ -4,6 +4,8 @@
 
 #include <stddef.h>
 
+#include <memory>
+
 #include "gdi/gdi.h"
 
 struct Glyph {
@@ -22,11 +24,15 @@ struct Font {
   int weight;
   bool italic;
   SizedFace* face;  // NULL when no face could be had: text then takes space but shows no glyphs
+  std::unique_ptr<SizedFace> own;  // a face of a height too large to keep: the font's alone
+  HFONT handle;
+  bool stock;  // the default font: never deleted
+  ~Font();
 };
 
 // The font behind a handle (live fonts only), or NULL.
 Font* FontOf(HGDIOBJ object);
-// What a context uses when no font is selected.
+// What a context uses when no font is selected; NULL only when there is no memory to make it.
 Font* DefaultFont();
 
 int FontCellHeight(const Font* font);

@@ -5,6 +5,7 @@
 // half strength (0.5 to the power 2.2 is about 56/255), so crisp glyphs fill the same boxes.
 #include "gdi/device_context.h"
 #include "gdi/fonts.h"
+#include "win32/no_throw.h"
 
 namespace {
 
@@ -12,13 +13,8 @@ const BYTE InkCoverage = 56;
 
 DWORD PixelOf(const PixelBuffer& b, COLORREF c) { return PixelFromRgb(b, GetRValue(c), GetGValue(c), GetBValue(c)); }
 
-}  // namespace
-
-BOOL TextOutA(HDC handle, int x, int y, LPCSTR text, int length) {
-  DeviceContext* dc = ContextOf(handle);
-  if (dc == NULL || (text == NULL && length > 0) || length < 0) return FALSE;
+BOOL DrawText(DeviceContext* dc, Font* font, int x, int y, const char* text, int length) {
   const PixelBuffer& b = dc->buffer;
-  Font* font = dc->font ? dc->font : DefaultFont();
   const BYTE* bytes = reinterpret_cast<const BYTE*>(text);
   if (dc->backgroundMode == OPAQUE) {
     long long right = x;
@@ -47,4 +43,15 @@ BOOL TextOutA(HDC handle, int x, int y, LPCSTR text, int length) {
     pen += g.advance;
   }
   return TRUE;
+}
+
+}  // namespace
+
+BOOL TextOutA(HDC handle, int x, int y, LPCSTR text, int length) {
+  DeviceContext* dc = ContextOf(handle);
+  if (dc == NULL || (text == NULL && length > 0) || length < 0) return FALSE;
+  Font* font = dc->font ? dc->font : DefaultFont();
+  if (font == NULL) return FALSE;
+  // Rendering a glyph the first time allocates its pixels.
+  return NoThrow<BOOL>(FALSE, [&] { return DrawText(dc, font, x, y, text, length); });
 }

@@ -2,19 +2,14 @@
 // platform's do (about every 49.7 days).
 #include <time.h>
 
-#include "win32/clock_source.h"
-#include "win32/clocks.h"
-
-ClockSource TheClockSource = {false, 0, 0};
+#include "seam_points.h"
+#include "win32/kernel.h"
 
 namespace {
 
 DWORD ReadClock() {
-  if (TheClockSource.overridden) {
-    DWORD now = TheClockSource.now;
-    TheClockSource.now += TheClockSource.stepPerRead;
-    return now;
-  }
+  uint32_t now;
+  if (SeamClock(&now)) return now;
   struct timespec ts;
   clock_gettime(CLOCK_MONOTONIC, &ts);
   unsigned long long ms = (unsigned long long)ts.tv_sec * 1000ull + (unsigned long long)ts.tv_nsec / 1000000ull;

@@ -3,7 +3,7 @@
 #include <iconv.h>
 #include <string.h>
 
-#include "win32/code_page.h"
+#include "win32/host_translation.h"
 
 namespace {
 

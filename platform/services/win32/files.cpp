@@ -2,46 +2,49 @@
 // says whether it is a file or a mapping; views are tracked so they can be unmapped.
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
-#include "win32/files.h"
+#include "win32/kernel.h"
+#include "win32/no_throw.h"
+#include "win32/win32_state.h"
 
 namespace {
 
 enum HandleKind { KindFile = 0x46494C45, KindMapping = 0x4D415050 };
 
-struct KernelObject {
-  int kind;
-  int fd;
-  DWORD size;  // mappings: the bytes the view covers
-};
-
-struct View {
-  void* address;
-  size_t length;
-};
-
 thread_local DWORD LastError = 0;
-std::vector<View> Views;
-// The records of the open handles: a closed or made-up handle is refused, never read.
-std::unordered_set<KernelObject*> OpenObjects;
 
+KernelObjects& Kernel() { return Win32().kernel; }
+
+// A handle for the descriptor, which its record owns from then on; NULL, the descriptor
+// closed, when there is no memory for the record.
 HANDLE NewObject(int kind, int fd, DWORD size) {
-  KernelObject* object = new KernelObject{kind, fd, size};
-  OpenObjects.insert(object);
-  return object;
+  HANDLE handle = NoThrow<HANDLE>(NULL, [&] {
+    auto object = std::make_unique<KernelObject>();
+    object->kind = kind;
+    object->fd = -1;
+    object->size = size;
+    KernelObject* made = object.get();
+    HANDLE added = Kernel().handles.Add(std::move(object));
+    made->fd = fd;
+    return added;
+  });
+  if (handle == NULL) close(fd);
+  return handle;
 }
 
+// A closed, made-up or other kind's handle finds nothing: it is refused, never read.
 KernelObject* AsObject(HANDLE handle, int kind) {
-  auto found = OpenObjects.find(static_cast<KernelObject*>(handle));
-  if (found == OpenObjects.end()) return NULL;
-  return (*found)->kind == kind ? *found : NULL;
+  KernelObject* object = Kernel().handles.Find(handle);
+  return object && object->kind == kind ? object : NULL;
 }
 
 DWORD ErrorFromErrno(int error) {
@@ -52,7 +55,9 @@ DWORD ErrorFromErrno(int error) {
     case EEXIST: return ERROR_FILE_EXISTS;
     case EMFILE: case ENFILE: return ERROR_TOO_MANY_OPEN_FILES;
     case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
-    case ENOSPC: return ERROR_DISK_FULL;
+    case ENOSPC: case EDQUOT: return ERROR_DISK_FULL;
+    case EFBIG: return ERROR_FILE_TOO_LARGE;
+    case EIO: return ERROR_WRITE_FAULT;
     case EBADF: return ERROR_INVALID_HANDLE;
     default: return ERROR_INVALID_PARAMETER;
   }
@@ -66,7 +71,37 @@ std::string PosixPath(LPCSTR fileName) {
   return path;
 }
 
+// The same into *path; false, with the error set, when there is no memory for it.
+bool PosixPathOf(LPCSTR fileName, std::string* path) {
+  if (NoThrow(false, [&] {
+        *path = PosixPath(fileName);
+        return true;
+      }))
+    return true;
+  SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  return false;
+}
+
+// Before anything else of the program runs: descriptors 0 to 2 are open, so that no file or
+// connection opened later takes their place and receives what a library writes to standard
+// error; and writing past the file-size limit fails the write instead of ending the process.
+__attribute__((constructor(101))) void StartFileServices() {
+  OpenStandardDescriptors();
+  signal(SIGXFSZ, SIG_IGN);
+}
+
 }  // namespace
+
+void OpenStandardDescriptors() {
+  for (int fd = 0; fd <= 2; fd++) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    int opened = open("/dev/null", O_RDWR);  // takes the lowest free descriptor, this one
+    if (opened >= 0 && opened != fd) {
+      dup2(opened, fd);
+      close(opened);
+    }
+  }
+}
 
 void SetLastError(DWORD errorCode) { LastError = errorCode; }
 DWORD GetLastError(void) { return LastError; }
@@ -88,22 +123,33 @@ HANDLE CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD, LPSECURITY_ATTRI
     case TRUNCATE_EXISTING: flags |= O_TRUNC; break;
     default: SetLastError(ERROR_INVALID_PARAMETER); return INVALID_HANDLE_VALUE;
   }
-  std::string path = PosixPath(fileName);
+  std::string path;
+  if (!PosixPathOf(fileName, &path)) return INVALID_HANDLE_VALUE;
   bool existed = access(path.c_str(), F_OK) == 0;
-  int fd = open(path.c_str(), flags, 0644);
+  // Without O_NONBLOCK opening a named pipe waits for its other end, for ever.
+  int fd = open(path.c_str(), flags | O_NONBLOCK, 0644);
   if (fd < 0) {
-    SetLastError(ErrorFromErrno(errno));
+    SetLastError(errno == ENXIO ? ERROR_ACCESS_DENIED : ErrorFromErrno(errno));
     return INVALID_HANDLE_VALUE;
   }
   struct stat info;
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  bool known = fstat(fd, &info) == 0, regular = known && S_ISREG(info.st_mode);
+  if (!regular && (read || !known || S_ISDIR(info.st_mode))) {
     close(fd);
     SetLastError(ERROR_ACCESS_DENIED);
     return INVALID_HANDLE_VALUE;
   }
+  // Regular files never block; a device or pipe opened for writing keeps failing a write
+  // that would wait rather than waiting.
+  if (regular) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  HANDLE handle = NewObject(KindFile, fd, 0);
+  if (handle == NULL) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return INVALID_HANDLE_VALUE;
+  }
   bool reportsExisting = creationDisposition == CREATE_ALWAYS || creationDisposition == OPEN_ALWAYS;
   SetLastError(reportsExisting && existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
-  return NewObject(KindFile, fd, 0);
+  return handle;
 }
 
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead, LPOVERLAPPED) {
@@ -190,11 +236,75 @@ BOOL CloseHandle(HANDLE handle) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
-  close(object->fd);
-  OpenObjects.erase(object);
-  delete object;
+  // The descriptor is gone even when close reports an error (a write that failed late).
+  bool closed = object->fd < 0 || close(object->fd) == 0 || errno == EINTR;
+  DWORD error = closed ? ERROR_SUCCESS : ErrorFromErrno(errno);
+  object->fd = -1;
+  Kernel().handles.Remove(handle);
+  if (!closed) SetLastError(error);
+  return closed;
+}
+
+namespace {
+
+// renameat2 where the C library has it. The page's has none; nothing runs beside the program
+// there, so a look before an ordinary rename keeps a file that is in the way.
+int RenameKeeping(const char* from, const char* to, bool replace) {
+#ifdef RENAME_NOREPLACE
+  return renameat2(AT_FDCWD, from, AT_FDCWD, to, replace ? 0 : RENAME_NOREPLACE);
+#else
+  struct stat info;
+  if (!replace && lstat(from, &info) == 0 && lstat(to, &info) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  return rename(from, to);
+#endif
+}
+
+}  // namespace
+
+BOOL MoveFileExA(LPCSTR existingFileName, LPCSTR newFileName, DWORD flags) {
+  if (existingFileName == NULL || newFileName == NULL || (flags & ~(DWORD)MOVEFILE_REPLACE_EXISTING) != 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  std::string from, to;
+  if (!PosixPathOf(existingFileName, &from) || !PosixPathOf(newFileName, &to)) return FALSE;
+  bool replace = flags & MOVEFILE_REPLACE_EXISTING;
+  if (RenameKeeping(from.c_str(), to.c_str(), replace) != 0) {
+    int error = errno;
+    if (!replace && error == EEXIST)
+      SetLastError(ERROR_ALREADY_EXISTS);
+    else  // a directory in the way
+      SetLastError(error == EISDIR || error == ENOTEMPTY || error == EEXIST ? ERROR_ACCESS_DENIED
+                                                                             : ErrorFromErrno(error));
+    return FALSE;
+  }
   return TRUE;
 }
+
+BOOL DeleteFileA(LPCSTR fileName) {
+  if (fileName == NULL) {
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return FALSE;
+  }
+  std::string path;
+  if (!PosixPathOf(fileName, &path)) return FALSE;
+  struct stat info;
+  // A directory is not a file; a link is removed, never what it points to.
+  if (lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  if (unlink(path.c_str()) != 0) {
+    SetLastError(ErrorFromErrno(errno));
+    return FALSE;
+  }
+  return TRUE;
+}
+
+DWORD GetCurrentProcessId(void) { return (DWORD)getpid(); }
 
 HANDLE CreateFileMappingA(HANDLE file, LPSECURITY_ATTRIBUTES, DWORD protect, DWORD maximumSizeHigh,
                           DWORD maximumSizeLow, LPCSTR) {
@@ -220,7 +330,9 @@ HANDLE CreateFileMappingA(HANDLE file, LPSECURITY_ATTRIBUTES, DWORD protect, DWO
     SetLastError(ErrorFromErrno(errno));
     return NULL;
   }
-  return NewObject(KindMapping, fd, (DWORD)size);
+  HANDLE mapping = NewObject(KindMapping, fd, (DWORD)size);
+  if (mapping == NULL) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  return mapping;
 }
 
 LPVOID MapViewOfFile(HANDLE mapping, DWORD desiredAccess, DWORD offsetHigh, DWORD offsetLow, size_t bytesToMap) {
@@ -236,15 +348,24 @@ LPVOID MapViewOfFile(HANDLE mapping, DWORD desiredAccess, DWORD offsetHigh, DWOR
     SetLastError(ErrorFromErrno(errno));
     return NULL;
   }
-  Views.push_back(View{address, length});
+  bool kept = NoThrow(false, [&] {
+    Kernel().views.push_back(MappedView{address, length});
+    return true;
+  });
+  if (!kept) {
+    munmap(address, length);
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return NULL;
+  }
   return address;
 }
 
 BOOL UnmapViewOfFile(LPCVOID baseAddress) {
-  for (size_t i = 0; i < Views.size(); i++) {
-    if (Views[i].address == baseAddress) {
-      munmap(Views[i].address, Views[i].length);
-      Views.erase(Views.begin() + (long)i);
+  std::vector<MappedView>& views = Kernel().views;
+  for (size_t i = 0; i < views.size(); i++) {
+    if (views[i].address == baseAddress) {
+      munmap(views[i].address, views[i].length);
+      views.erase(views.begin() + (long)i);
       return TRUE;
     }
   }

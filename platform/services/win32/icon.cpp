@@ -1,4 +1,4 @@
-#include "win32/icon.h"
+#include "win32/host_translation.h"
 
 #include "win32/icon_picture.h"
 #include "win32/window.h"

@@ -1,6 +1,7 @@
 // The program's instance and the mouse cursor's display counter.
-#include "hooks/hooks.h"
+#include "seam_points.h"
 #include "host/host_window.h"
+#include "win32/win32_state.h"
 #include "win32/window.h"
 
 // The platform's usual load address: non-zero and small enough for a 32-bit LONG.
@@ -11,14 +12,11 @@ HMODULE GetModuleHandleA(LPCSTR moduleName) {
   return (HMODULE)(ULONG_PTR)PROGRAM_INSTANCE;
 }
 
-namespace {
-int CursorCount = 0;  // the cursor shows while the count is 0 or more
-}
-
 int ShowCursor(BOOL show) {
+  int& count = Win32().cursorCount;
   LONG failure;
-  if (CallFails("ShowCursor", &failure)) return CursorCount;
-  CursorCount += show ? 1 : -1;
-  HostShowCursor(CursorCount >= 0);
-  return CursorCount;
+  if (SeamCallFails("ShowCursor", &failure)) return count;
+  count += show ? 1 : -1;
+  HostShowCursor(count >= 0);
+  return count;
 }

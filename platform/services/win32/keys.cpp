@@ -1,7 +1,7 @@
 // The held-now test of a key, and which host key is which virtual key.
 #include "host/host_events.h"
-#include "win32/key_codes.h"
-#include "win32/key_state_source.h"
+#include "seam_points.h"
+#include "win32/host_translation.h"
 #include "win32/keys.h"
 
 namespace {
@@ -81,19 +81,33 @@ const KeyRow Keys[] = {
     {HOST_KEY_EXTENDED | 0x51, VK_NEXT},
     {HOST_KEY_EXTENDED | 0x52, VK_INSERT},
     {HOST_KEY_EXTENDED | 0x53, VK_DELETE},
+    {0x45, VK_NUMLOCK},
+    {HOST_KEY_EXTENDED | 0x35, VK_DIVIDE},
+    {0x37, VK_MULTIPLY},
+    {0x4A, VK_SUBTRACT},
+    {0x4E, VK_ADD},
+    {HOST_KEY_EXTENDED | 0x1C, VK_RETURN},
+};
+
+struct KeypadRow {
+  int hostKey;
+  int numLockOn, numLockOff;
+};
+
+const KeypadRow Keypad[] = {
+    {0x47, VK_NUMPAD7, VK_HOME},  {0x48, VK_NUMPAD8, VK_UP},    {0x49, VK_NUMPAD9, VK_PRIOR},
+    {0x4B, VK_NUMPAD4, VK_LEFT},  {0x4C, VK_NUMPAD5, VK_CLEAR}, {0x4D, VK_NUMPAD6, VK_RIGHT},
+    {0x4F, VK_NUMPAD1, VK_END},   {0x50, VK_NUMPAD2, VK_DOWN},  {0x51, VK_NUMPAD3, VK_NEXT},
+    {0x52, VK_NUMPAD0, VK_INSERT}, {0x53, VK_DECIMAL, VK_DELETE},
 };
 
 }  // namespace
 
-int VirtualKeyOfHostKey(int hostKey) {
+int VirtualKeyOfHostKey(int hostKey, bool numLock) {
   for (const KeyRow& k : Keys)
     if (k.hostKey == hostKey) return k.virtualKey;
-  return 0;
-}
-
-int HostKeyOfVirtualKey(int virtualKey) {
-  for (const KeyRow& k : Keys)
-    if (k.virtualKey == virtualKey) return k.hostKey;
+  for (const KeypadRow& k : Keypad)
+    if (k.hostKey == hostKey) return numLock ? k.numLockOn : k.numLockOff;
   return 0;
 }
 
@@ -102,20 +116,21 @@ namespace {
 bool HeldOnHost(int virtualKey) {
   if (virtualKey == VK_LBUTTON) return HostButtonHeld(HOST_BUTTON_LEFT);
   if (virtualKey == VK_RBUTTON) return HostButtonHeld(HOST_BUTTON_RIGHT);
-  // A virtual key may stand for two keys (left and right Shift, Ctrl, Alt).
+  // A virtual key may stand for two keys (left and right Shift, Ctrl, Alt; an arrow and the
+  // keypad's key for it while NumLock is off).
   for (const KeyRow& k : Keys)
     if (k.virtualKey == virtualKey && HostKeyHeld(k.hostKey)) return true;
+  bool numLock = HostNumLockOn();
+  for (const KeypadRow& k : Keypad)
+    if ((numLock ? k.numLockOn : k.numLockOff) == virtualKey && HostKeyHeld(k.hostKey)) return true;
   return false;
 }
 
 }  // namespace
 
-KeyStateSource TheKeyStateSource;
-
 SHORT GetAsyncKeyState(int virtualKey) {
   if (virtualKey < 0 || virtualKey > 255) return 0;
-  KeyStateSource& s = TheKeyStateSource;
-  if (s.recording) s.asked.push_back(virtualKey);
-  bool held = s.forced[virtualKey] != KEY_REAL ? s.forced[virtualKey] == KEY_HELD : HeldOnHost(virtualKey);
+  int forced = SeamKeyState(virtualKey);
+  bool held = forced >= 0 ? forced == 1 : HeldOnHost(virtualKey);
   return held ? (SHORT)0x8000 : 0;
 }

@@ -2,27 +2,24 @@
 // where no box can be shown.
 #include <stdio.h>
 
-#include "hooks/hooks.h"
 #include "host/host_message_box.h"
-#include "win32/code_page.h"
-#include "win32/message_box.h"
-#include "win32/message_box_log.h"
+#include "seam_points.h"
+#include "win32/host_translation.h"
+#include "win32/no_throw.h"
+#include "win32/service_parts.h"
 #include "win32/window.h"
-#include "win32/window_table.h"
-
-MessageBoxLog TheMessageBoxLog;
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   LONG failure;
-  if (CallFails("MessageBoxA", &failure)) return 0;
-  std::string utf8Text = Cp1251ToUtf8(text ? text : "");
-  std::string utf8Caption = Cp1251ToUtf8(caption ? caption : "");
-  if (TheMessageBoxLog.recording) {
-    TheMessageBoxLog.boxes.push_back(MessageBoxRecord{owner, text ? text : "", caption ? caption : "", type,
-                                                       IsWindowVisible(owner) != 0});
+  if (SeamCallFails("MessageBoxA", &failure)) return 0;
+  if (text == NULL) text = "";
+  if (caption == NULL) caption = "";
+  if (SeamMessageBox(owner, text, caption, type, IsWindowVisible(owner) != 0)) return IDOK;
+  return NoThrow(0, [&] {
+    std::string utf8Text = Cp1251ToUtf8(text);
+    std::string utf8Caption = Cp1251ToUtf8(caption);
+    if (!HostShowMessageBox(HostWindowOfHandle(owner), utf8Text.c_str(), utf8Caption.c_str()))
+      fprintf(stderr, "%s: %s\n", utf8Caption.c_str(), utf8Text.c_str());
     return IDOK;
-  }
-  if (!HostShowMessageBox(HostWindowOfHandle(owner), utf8Text.c_str(), utf8Caption.c_str()))
-    fprintf(stderr, "%s: %s\n", utf8Caption.c_str(), utf8Text.c_str());
-  return IDOK;
+  });
 }

@@ -1,9 +1,9 @@
 // Handing messages to window procedures, the translation of key presses into characters and
 // the default processing of messages that a procedure leaves alone.
+#include "win32/host_translation.h"
 #include "win32/keys.h"
-#include "win32/message_queue.h"
+#include "win32/service_parts.h"
 #include "win32/window.h"
-#include "win32/window_table.h"
 
 BOOL TranslateMessage(const MSG* message) {
   if (message == NULL) return FALSE;

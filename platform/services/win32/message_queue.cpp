@@ -3,45 +3,33 @@
 // Only the peek takes the host's events, so input changes only between messages.
 #include <string.h>
 
-#include <deque>
+#include <iterator>
+#include <list>
 
 #include "host/host_events.h"
-#include "win32/clocks.h"
-#include "win32/code_page.h"
-#include "win32/key_codes.h"
+#include "host/host_screen.h"
+#include "seam_points.h"
+#include "win32/host_translation.h"
+#include "win32/kernel.h"
 #include "win32/keys.h"
-#include "win32/message_queue.h"
-#include "win32/peek_watch.h"
+#include "win32/no_throw.h"
+#include "win32/service_parts.h"
+#include "win32/win32_state.h"
 #include "win32/window.h"
-#include "win32/window_table.h"
-
-PeekWatch ThePeekWatch = {NULL, 0};
 
 namespace {
 
-struct QueuedMessage {
-  MSG msg;
-  char typed[8];  // for a key press: the characters it typed, cp1251
-  int typedCount;
-};
-
-std::deque<QueuedMessage> Posted;
-std::deque<QueuedMessage> Input;
-bool QuitPosted = false;
-int QuitCode = 0;
-QueuedMessage LastTaken;  // the key message last taken, for TranslateMessage
-WPARAM ButtonsHeld = 0;   // MK_LBUTTON | MK_RBUTTON, as the mouse messages report them
-POINT Cursor = {0, 0};
+MessageQueue& Queue() { return Win32().queue; }
 
 QueuedMessage Make(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   QueuedMessage q;
   memset(&q, 0, sizeof q);
-  q.msg = MSG{window, message, wParam, lParam, GetTickCount(), Cursor};
+  q.msg = MSG{window, message, wParam, lParam, GetTickCount(), Queue().cursor};
   return q;
 }
 
 void QueueInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  Input.push_back(Make(window, message, wParam, lParam));
+  Queue().input.push_back(Make(window, message, wParam, lParam));
 }
 
 // A key message's lParam: repeat count, scan code, extended key, Alt, previous state, release.
@@ -69,8 +57,9 @@ char ControlCharacterOf(int virtualKey) {
 // characters, keys without a code of ours) arrives as plain character messages.
 void QueueText(HWND window, const char* utf8) {
   QueuedMessage* press = NULL;
-  if (!Input.empty()) {
-    QueuedMessage& last = Input.back();
+  std::list<QueuedMessage>& input = Queue().input;
+  if (!input.empty()) {
+    QueuedMessage& last = input.back();
     if (last.msg.hwnd == window && (last.msg.message == WM_KEYDOWN || last.msg.message == WM_SYSKEYDOWN))
       press = &last;
   }
@@ -104,28 +93,35 @@ void QueueButton(HWND window, const HostEvent& in, bool down) {
   } else {
     return;  // the middle button and others have no messages here
   }
-  Cursor = POINT{in.x, in.y};
+  MessageQueue& queue = Queue();
+  queue.cursor = POINT{in.x, in.y};
   LPARAM where = MAKELONG(in.x, in.y);
   if (!down) {
-    ButtonsHeld &= ~flag;
-    QueueInput(window, base + 1, ButtonsHeld, where);
+    queue.buttonsHeld &= ~flag;
+    QueueInput(window, base + 1, queue.buttonsHeld, where);
     return;
   }
-  ButtonsHeld |= flag;
+  queue.buttonsHeld |= flag;
   // Every second press in a row is a double-click, for classes that ask for them.
   bool doubleClick = in.clicks >= 2 && in.clicks % 2 == 0 && (WindowClassStyleOf(window) & CS_DBLCLKS);
-  QueueInput(window, doubleClick ? base + 2 : base, ButtonsHeld, where);
+  QueueInput(window, doubleClick ? base + 2 : base, queue.buttonsHeld, where);
 }
 
 void QueueInputOf(const HostEvent& in) {
   HWND window = HandleOfHostWindow(in.window);
   if (window == NULL && in.kind != HOST_EVENT_QUIT) return;  // not a window of ours (any more)
+  MessageQueue& queue = Queue();
   switch (in.kind) {
     case HOST_EVENT_KEY_DOWN:
     case HOST_EVENT_KEY_UP: {
-      int virtualKey = VirtualKeyOfHostKey(in.key);
+      int virtualKey = VirtualKeyOfHostKey(in.key, in.numLock);
       if (virtualKey == 0) return;
       bool up = in.kind == HOST_EVENT_KEY_UP;
+      // Alt+Enter switches between the full screen and a window; the program sees none of it.
+      if (virtualKey == VK_RETURN && in.alt) {
+        if (!up && !in.repeat) HostSetFullScreen(in.window, !HostIsFullScreen(in.window));
+        return;
+      }
       // With Alt held (or for Alt itself) keys are system keys, which the default procedure
       // acts on (Alt+F4 closes the window).
       bool system = in.alt || virtualKey == VK_MENU;
@@ -133,25 +129,27 @@ void QueueInputOf(const HostEvent& in) {
       QueueInput(window, message, (WPARAM)virtualKey, KeyParam(in, up));
       if (!up)
         if (char c = ControlCharacterOf(virtualKey)) {
-          Input.back().typed[0] = c;
-          Input.back().typedCount = 1;
+          queue.input.back().typed[0] = c;
+          queue.input.back().typedCount = 1;
         }
       break;
     }
     case HOST_EVENT_TEXT: QueueText(window, in.text); break;
     case HOST_EVENT_MOUSE_MOVE:
-      Cursor = POINT{in.x, in.y};
+      queue.cursor = POINT{in.x, in.y};
       // Moves in a row make one message for the latest position, as on the platform, so a
       // fast mouse never builds a backlog while messages are taken one per frame.
-      if (!Input.empty() && Input.back().msg.message == WM_MOUSEMOVE && Input.back().msg.hwnd == window)
-        Input.pop_back();
-      QueueInput(window, WM_MOUSEMOVE, ButtonsHeld, MAKELONG(in.x, in.y));
+      if (!queue.input.empty() && queue.input.back().msg.message == WM_MOUSEMOVE && queue.input.back().msg.hwnd == window)
+        queue.input.pop_back();
+      QueueInput(window, WM_MOUSEMOVE, queue.buttonsHeld, MAKELONG(in.x, in.y));
       break;
     case HOST_EVENT_BUTTON_DOWN: QueueButton(window, in, true); break;
     case HOST_EVENT_BUTTON_UP: QueueButton(window, in, false); break;
     case HOST_EVENT_MINIMISED: QueueInput(window, WM_ACTIVATE, MAKELONG(WA_INACTIVE, 1), 0); break;
     case HOST_EVENT_RESTORED: QueueInput(window, WM_ACTIVATE, MAKELONG(WA_ACTIVE, 0), 0); break;
     case HOST_EVENT_CLOSE: QueueInput(window, WM_CLOSE, 0, 0); break;
+    // Another program destroyed the window: it is destroyed here too, with all that goes with it.
+    case HOST_EVENT_DESTROYED: DestroyWindow(window); break;
     case HOST_EVENT_QUIT: {
       // Asked to end from outside (a signal): every window is asked to close.
       HWND windows[8];
@@ -165,7 +163,12 @@ void QueueInputOf(const HostEvent& in) {
 void PumpInput() {
   HostPumpEvents();
   HostEvent in;
-  while (HostTakeEvent(&in)) QueueInputOf(in);
+  // An event there is no memory to queue is dropped.
+  while (HostTakeEvent(&in))
+    NoThrow(false, [&] {
+      QueueInputOf(in);
+      return true;
+    });
 }
 
 bool Admits(UINT filterMin, UINT filterMax, UINT message) {
@@ -177,12 +180,12 @@ bool Matches(const MSG& m, HWND window, UINT filterMin, UINT filterMax) {
   return Admits(filterMin, filterMax, m.message);
 }
 
-bool TakeFrom(std::deque<QueuedMessage>& queue, MSG* out, HWND window, UINT filterMin, UINT filterMax, bool remove) {
+bool TakeFrom(std::list<QueuedMessage>& queue, MSG* out, HWND window, UINT filterMin, UINT filterMax, bool remove) {
   for (auto it = queue.begin(); it != queue.end(); ++it) {
     if (!Matches(it->msg, window, filterMin, filterMax)) continue;
     *out = it->msg;
     if (remove) {
-      LastTaken = *it;
+      Queue().lastTaken = *it;
       queue.erase(it);
     }
     return true;
@@ -194,17 +197,17 @@ bool TakeFrom(std::deque<QueuedMessage>& queue, MSG* out, HWND window, UINT filt
 
 BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT removeMessage) {
   if (message == NULL) return FALSE;
-  ThePeekWatch.count++;
-  if (ThePeekWatch.callback) ThePeekWatch.callback(ThePeekWatch.count);
+  SeamPeekBegins();
   bool remove = (removeMessage & PM_REMOVE) != 0;
   PumpInput();
-  if (TakeFrom(Posted, message, window, filterMin, filterMax, remove)) return TRUE;
-  if (QuitPosted && window == NULL && Admits(filterMin, filterMax, WM_QUIT)) {
-    *message = MSG{NULL, WM_QUIT, (WPARAM)QuitCode, 0, GetTickCount(), Cursor};
-    if (remove) QuitPosted = false;
+  MessageQueue& queue = Queue();
+  if (TakeFrom(queue.posted, message, window, filterMin, filterMax, remove)) return TRUE;
+  if (queue.quitPosted && window == NULL && Admits(filterMin, filterMax, WM_QUIT)) {
+    *message = MSG{NULL, WM_QUIT, (WPARAM)queue.quitCode, 0, GetTickCount(), queue.cursor};
+    if (remove) queue.quitPosted = false;
     return TRUE;
   }
-  if (TakeFrom(Input, message, window, filterMin, filterMax, remove)) return TRUE;
+  if (TakeFrom(queue.input, message, window, filterMin, filterMax, remove)) return TRUE;
   if (Admits(filterMin, filterMax, WM_TIMER))
     if (TakeDueTimer(window, message, remove)) return TRUE;
   return FALSE;
@@ -212,29 +215,33 @@ BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UI
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (window != NULL && !IsWindow(window)) return FALSE;
-  Posted.push_back(Make(window, message, wParam, lParam));
-  return TRUE;
+  return NoThrow<BOOL>(FALSE, [&] {
+    Queue().posted.push_back(Make(window, message, wParam, lParam));
+    return TRUE;
+  });
 }
 
 void PostQuitMessage(int exitCode) {
-  QuitPosted = true;
-  QuitCode = exitCode;
+  MessageQueue& queue = Queue();
+  queue.quitPosted = true;
+  queue.quitCode = exitCode;
 }
 
 void ForgetWindowMessages(HWND window) {
-  for (std::deque<QueuedMessage>* queue : {&Posted, &Input})
+  for (std::list<QueuedMessage>* queue : {&Queue().posted, &Queue().input})
     for (auto it = queue->begin(); it != queue->end();)
-      it = it->msg.hwnd == window ? queue->erase(it) : it + 1;
+      it = it->msg.hwnd == window ? queue->erase(it) : std::next(it);
   KillTimersOf(window);
 }
 
 int TakeTypedCharacters(const MSG* keyMessage, char* characters, int max) {
-  const MSG& last = LastTaken.msg;
+  QueuedMessage& taken = Queue().lastTaken;
+  const MSG& last = taken.msg;
   if (keyMessage->hwnd != last.hwnd || keyMessage->message != last.message || keyMessage->wParam != last.wParam ||
       keyMessage->lParam != last.lParam || keyMessage->time != last.time)
     return 0;
-  int n = LastTaken.typedCount < max ? LastTaken.typedCount : max;
-  memcpy(characters, LastTaken.typed, (size_t)n);
-  LastTaken.typedCount = 0;
+  int n = taken.typedCount < max ? taken.typedCount : max;
+  memcpy(characters, taken.typed, (size_t)n);
+  taken.typedCount = 0;
   return n;
 }

@@ -2,63 +2,62 @@
 // platform: timer messages never pile up.
 #include <vector>
 
-#include "hooks/hooks.h"
-#include "win32/clocks.h"
-#include "win32/message_queue.h"
+#include "seam_points.h"
+#include "win32/kernel.h"
+#include "win32/no_throw.h"
+#include "win32/service_parts.h"
+#include "win32/win32_state.h"
 #include "win32/window.h"
 
 #define USER_TIMER_MINIMUM 10
 
 namespace {
 
-struct Timer {
-  HWND window;
-  UINT_PTR id;
-  UINT elapse;
-  DWORD last;  // when it last fired, or was set
-  TIMERPROC function;
-};
-
-std::vector<Timer> Timers;
-UINT_PTR NextThreadTimerId = 0x7FF0;
+std::vector<WindowTimer>& Timers() { return Win32().timers.list; }
 
 }  // namespace
 
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC timerFunc) {
   LONG failure;
-  if (CallFails("SetTimer", &failure)) return 0;
+  if (SeamCallFails("SetTimer", &failure)) return 0;
   if (window != NULL && !IsWindow(window)) return 0;
   if (elapse < USER_TIMER_MINIMUM) elapse = USER_TIMER_MINIMUM;
-  if (window == NULL) id = NextThreadTimerId++;
+  WindowTimers& timers = Win32().timers;
+  if (window == NULL) id = timers.nextThreadTimerId++;
   DWORD now = GetTickCount();
-  for (Timer& t : Timers)
+  for (WindowTimer& t : timers.list)
     if (t.window == window && t.id == id) {
-      t = Timer{window, id, elapse, now, timerFunc};
+      t = WindowTimer{window, id, elapse, now, timerFunc};
       return id ? id : 1;
     }
-  Timers.push_back(Timer{window, id, elapse, now, timerFunc});
-  return id ? id : 1;
+  return NoThrow<UINT_PTR>(0, [&] {
+    timers.list.push_back(WindowTimer{window, id, elapse, now, timerFunc});
+    return id ? id : 1;
+  });
 }
 
 BOOL KillTimer(HWND window, UINT_PTR id) {
   LONG failure;
-  if (CallFails("KillTimer", &failure)) return FALSE;
-  for (auto it = Timers.begin(); it != Timers.end(); ++it)
+  if (SeamCallFails("KillTimer", &failure)) return FALSE;
+  std::vector<WindowTimer>& timers = Timers();
+  for (auto it = timers.begin(); it != timers.end(); ++it)
     if (it->window == window && it->id == id) {
-      Timers.erase(it);
+      timers.erase(it);
       return TRUE;
     }
   return FALSE;
 }
 
 void KillTimersOf(HWND window) {
-  for (auto it = Timers.begin(); it != Timers.end();) it = it->window == window ? Timers.erase(it) : it + 1;
+  std::vector<WindowTimer>& timers = Timers();
+  for (auto it = timers.begin(); it != timers.end();) it = it->window == window ? timers.erase(it) : it + 1;
 }
 
 bool TakeDueTimer(HWND window, MSG* message, bool remove) {
-  if (Timers.empty()) return false;
+  std::vector<WindowTimer>& timers = Timers();
+  if (timers.empty()) return false;
   DWORD now = GetTickCount();
-  for (Timer& t : Timers) {
+  for (WindowTimer& t : timers) {
     if (window != NULL && t.window != window) continue;
     if (now - t.last < t.elapse) continue;
     *message = MSG{t.window, WM_TIMER, t.id, (LPARAM)t.function, now, POINT{0, 0}};

@@ -2,15 +2,18 @@
 // messages that the platform sends (not posts) to a window go straight to its procedure.
 #include <string.h>
 
+#include <memory>
 #include <string>
 
-#include "hooks/hooks.h"
 #include "host/host_window.h"
-#include "win32/files.h"
-#include "win32/icon.h"
-#include "win32/message_queue.h"
+#include "seam_points.h"
+#include "win32/host_translation.h"
+#include "win32/kernel.h"
 #include "win32/messages.h"
-#include "win32/window_table.h"
+#include "win32/no_throw.h"
+#include "win32/service_parts.h"
+#include "win32/win32_state.h"
+#include "win32/entry.h"
 
 #define ERROR_INVALID_WINDOW_HANDLE 1400
 #define ERROR_CLASS_ALREADY_EXISTS 1410
@@ -18,38 +21,12 @@
 
 namespace {
 
-struct ClassRecord {
-  std::string name;
-  WNDCLASSA info;
-};
+WindowRecord* Find(HWND window) { return Win32().windows.Find(window); }
 
-struct WindowRecord {
-  HWND handle;  // NULL: a free slot
-  const ClassRecord* windowClass;
-  HINSTANCE instance;
-  HostWindow host;
-  DWORD style;
-  RECT rect;
-  bool visible;
-  bool active;
-  bool destroying;
-};
-
-ClassRecord Classes[8];
-int ClassCount = 0;
-WindowRecord Windows[8];
-ULONG_PTR NextHandle = 0x00010010;  // handles are never used twice
-
-WindowRecord* Find(HWND window) {
-  if (window == NULL) return NULL;
-  for (WindowRecord& w : Windows)
-    if (w.handle == window) return &w;
-  return NULL;
-}
-
-const ClassRecord* FindClass(LPCSTR name) {
-  for (int i = 0; i < ClassCount; i++)
-    if (Classes[i].name == name) return &Classes[i];
+const WindowClass* FindClass(LPCSTR name) {
+  Win32State& win32 = Win32();
+  for (int i = 0; i < win32.classCount; i++)
+    if (win32.classes[i].name == name) return &win32.classes[i];
   return NULL;
 }
 
@@ -57,6 +34,8 @@ void SendActivate(WindowRecord* w, WORD state, bool minimised) {
   w->active = state != WA_INACTIVE;
   SendMessageA(w->handle, WM_ACTIVATE, MAKELONG(state, minimised ? 1 : 0), 0);
 }
+
+const size_t MaxWindows = 8;
 
 }  // namespace
 
@@ -76,60 +55,79 @@ HostWindow HostWindowOfHandle(HWND window) {
 }
 
 HWND HandleOfHostWindow(HostWindow host) {
-  if (host == 0) return NULL;
-  for (WindowRecord& w : Windows)
-    if (w.handle != NULL && w.host == host) return w.handle;
-  return NULL;
+  HWND found = NULL;
+  if (host != 0)
+    Win32().windows.ForEach([host, &found](const WindowRecord* w) {
+      if (w->host == host) found = w->handle;
+    });
+  return found;
 }
 
 int LiveWindows(HWND* windows, int max) {
   int n = 0;
-  for (WindowRecord& w : Windows)
-    if (w.handle != NULL && n < max) windows[n++] = w.handle;
+  Win32().windows.ForEach([&](const WindowRecord* w) {
+    if (n < max) windows[n++] = w->handle;
+  });
   return n;
 }
 
 ATOM RegisterClassA(const WNDCLASSA* windowClass) {
   LONG failure;
-  if (CallFails("RegisterClassA", &failure)) return 0;
+  if (SeamCallFails("RegisterClassA", &failure)) return 0;
   if (windowClass == NULL || windowClass->lpfnWndProc == NULL || windowClass->lpszClassName == NULL) return 0;
   if (FindClass(windowClass->lpszClassName) != NULL) {
     SetLastError(ERROR_CLASS_ALREADY_EXISTS);
     return 0;
   }
-  if (ClassCount == (int)(sizeof Classes / sizeof Classes[0])) return 0;
-  ClassRecord& c = Classes[ClassCount++];
-  c.name = windowClass->lpszClassName;
+  Win32State& win32 = Win32();
+  if (win32.classCount == (int)(sizeof win32.classes / sizeof win32.classes[0])) return 0;
+  WindowClass& c = win32.classes[win32.classCount];
+  if (!NoThrow(false, [&] {
+        c.name = windowClass->lpszClassName;
+        return true;
+      }))
+    return 0;
+  win32.classCount++;
   c.info = *windowClass;
   c.info.lpszClassName = c.name.c_str();
   c.info.lpszMenuName = NULL;  // the class's menu name points to no menu resource
-  return (ATOM)(0xC000 + ClassCount - 1);
+  return (ATOM)(0xC000 + win32.classCount - 1);
 }
 
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                      int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
   LONG failure;
-  if (CallFails("CreateWindowExA", &failure)) return NULL;
-  const ClassRecord* c = className ? FindClass(className) : NULL;
+  if (SeamCallFails("CreateWindowExA", &failure)) return NULL;
+  const WindowClass* c = className ? FindClass(className) : NULL;
   if (c == NULL) {
     SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
     return NULL;
   }
-  WindowRecord* w = NULL;
-  for (WindowRecord& slot : Windows)
-    if (slot.handle == NULL) {
-      w = &slot;
-      break;
+  Win32State& win32 = Win32();
+  if (win32.windows.Size() == MaxWindows) return NULL;
+  HWND handle = NoThrow<HWND>(NULL, [&]() -> HWND {
+    auto made = std::make_unique<WindowRecord>();
+    made->host = HostCreateWindow(windowName ? windowName : "", x, y, width, height);
+    if (made->host == 0) {
+      win32.displayFailure = HostVideoError()[0] != '\0' ? HostVideoError() : "no window could be made";
+      for (char& ch : win32.displayFailure)
+        if (ch == '\n' || ch == '\r') ch = ' ';
+      return NULL;
     }
-  if (w == NULL) return NULL;
-  HWND handle = (HWND)NextHandle;
-  NextHandle += 4;
-  HostWindow host = HostCreateWindow(windowName ? windowName : "", x, y, width, height);
-  if (host == 0) return NULL;
-  *w = WindowRecord{handle, c, instance, host, style, RECT{x, y, x + width, y + height}, false, false, false};
+    win32.displayFailure.clear();
+    // The host window is destroyed with the record from here on.
+    made->windowClass = c;
+    made->instance = instance;
+    made->style = style;
+    made->rect = RECT{x, y, x + width, y + height};
+    WindowRecord* w = made.get();
+    w->handle = win32.windows.Add(std::move(made));
+    return w->handle;
+  });
+  if (handle == NULL) return NULL;
   int iconWidth, iconHeight;
   if (const DWORD* pixels = IconPixels(c->info.hIcon, &iconWidth, &iconHeight))
-    HostSetWindowIcon(host, pixels, iconWidth, iconHeight);
+    HostSetWindowIcon(HostWindowOfHandle(handle), pixels, iconWidth, iconHeight);
 
   CREATESTRUCTA create = {param, instance, menu, parent, height, width, y, x, (LONG)style, windowName,
                           className, exStyle};
@@ -143,7 +141,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
 
 BOOL ShowWindow(HWND window, int showCommand) {
   LONG failure;
-  if (CallFails("ShowWindow", &failure)) return FALSE;
+  if (SeamCallFails("ShowWindow", &failure)) return FALSE;
   WindowRecord* w = Find(window);
   if (w == NULL) return FALSE;
   BOOL wasVisible = w->visible;
@@ -166,14 +164,14 @@ BOOL ShowWindow(HWND window, int showCommand) {
 
 BOOL UpdateWindow(HWND window) {
   LONG failure;
-  if (CallFails("UpdateWindow", &failure)) return FALSE;
+  if (SeamCallFails("UpdateWindow", &failure)) return FALSE;
   // Nothing is painted through the window: the display shows the program's surfaces.
   return Find(window) != NULL;
 }
 
 BOOL DestroyWindow(HWND window) {
   LONG failure;
-  if (CallFails("DestroyWindow", &failure)) return FALSE;
+  if (SeamCallFails("DestroyWindow", &failure)) return FALSE;
   WindowRecord* w = Find(window);
   if (w == NULL || w->destroying) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -185,12 +183,13 @@ BOOL DestroyWindow(HWND window) {
   SendMessageA(window, WM_DESTROY, 0, 0);
   // As the platform does: the window's timers go and its queued messages are dropped.
   ForgetWindowMessages(window);
-  HostDestroyWindow(w->host);
-  *w = WindowRecord{};
+  Win32().windows.Remove(window);  // its host window goes with it
   return TRUE;
 }
 
 BOOL IsWindow(HWND window) { return Find(window) != NULL; }
+
+const char* DisplayFailure() { return Win32().displayFailure.c_str(); }
 
 BOOL IsWindowVisible(HWND window) {
   WindowRecord* w = Find(window);

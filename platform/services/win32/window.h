@@ -1,4 +1,4 @@
-// Window class, the window itself, its icon and cursor.
+// Window class, the window itself, its icon and cursor, and the modal message box.
 #pragma once
 
 #include "win32/types.h"
@@ -69,3 +69,9 @@ HMODULE GetModuleHandleA(LPCSTR moduleName);
 HICON LoadIconA(HINSTANCE instance, LPCSTR name);
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
 int ShowCursor(BOOL show);
+
+#define MB_OK 0x00000000L
+#define MB_ICONERROR 0x00000010L
+#define IDOK 1
+
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);

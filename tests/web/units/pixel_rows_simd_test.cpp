@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pixels/pixel_rows.h"
+#include "seam_points.h"
 
 namespace {
 
@@ -17,8 +18,9 @@ uint32_t Widened(uint32_t p, RgbShifts f) {
 
 class PixelRowsSimd : public testing::TestWithParam<int> {
  protected:
-  void SetUp() override { LimitPixelRowCode(GetParam()); }
-  void TearDown() override { LimitPixelRowCode(2); }
+  // The program's own seam side is linked: its limit is set here directly.
+  void SetUp() override { SeamPixelCodeLimit = GetParam(); }
+  void TearDown() override { SeamPixelCodeLimit = 2; }
 };
 INSTANTIATE_TEST_SUITE_P(CodeLevels, PixelRowsSimd, testing::Values(0, 1));
 

@@ -4,7 +4,7 @@
 #include <string.h>
 
 #include "host/host_testing.h"
-#include "sdl/sdl_keys.h"
+#include "sdl/sdl_shared.h"
 
 namespace {
 
@@ -19,14 +19,14 @@ SDL_Event Blank(Uint32 type) {
 
 }  // namespace
 
-bool HostInjectKey(HostWindow window, int key, bool down, bool repeat, bool alt) {
+bool HostInjectKey(HostWindow window, int key, bool down, bool repeat, bool alt, bool numLock) {
   SDL_Event e = Blank(down ? SDL_KEYDOWN : SDL_KEYUP);
   e.key.windowID = window;
   e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
   e.key.repeat = repeat ? 1 : 0;
   e.key.keysym.scancode = (SDL_Scancode)SdlScancodeOf(key);
   e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
-  e.key.keysym.mod = alt ? KMOD_LALT : KMOD_NONE;
+  e.key.keysym.mod = (Uint16)((alt ? KMOD_LALT : KMOD_NONE) | (numLock ? KMOD_NUM : KMOD_NONE));
   return Push(e);
 }
 
@@ -63,6 +63,7 @@ bool HostInjectWindowChange(HostWindow window, HostWindowChange change) {
     case HOST_CHANGE_MINIMISE: e.window.event = SDL_WINDOWEVENT_MINIMIZED; break;
     case HOST_CHANGE_RESTORE: e.window.event = SDL_WINDOWEVENT_RESTORED; break;
     case HOST_CHANGE_CLOSE: e.window.event = SDL_WINDOWEVENT_CLOSE; break;
+    case HOST_CHANGE_DESTROY: SdlNoteLoss(window); return true;  // as the server's notice does
     default: return false;
   }
   return Push(e);

@@ -2,7 +2,7 @@
 
 #include "host/host_joystick.h"
 #include "host/host_testing.h"
-#include "sdl/sdl_joysticks.h"
+#include "sdl/sdl_shared.h"
 
 namespace {
 

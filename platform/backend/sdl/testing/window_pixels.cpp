@@ -2,7 +2,7 @@
 #include <SDL.h>
 
 #include "host/host_testing.h"
-#include "sdl/sdl_windows.h"
+#include "sdl/sdl_shared.h"
 
 namespace {
 

@@ -1,7 +1,12 @@
-// Kernel file services: files, mapped views and the thread's last error.
+// Kernel services: files, mapped views, the process id, the thread's last error and the
+// millisecond clocks.
 #pragma once
 
 #include "win32/types.h"
+
+// Millisecond clocks: unsigned 32-bit, wrapping, monotonic.
+DWORD GetTickCount(void);
+DWORD timeGetTime(void);
 
 #define GENERIC_READ 0x80000000L
 #define GENERIC_WRITE 0x40000000L
@@ -18,6 +23,7 @@
 #define FILE_END 2
 #define PAGE_READONLY 0x02
 #define FILE_MAP_READ 0x0004
+#define MOVEFILE_REPLACE_EXISTING 0x00000001
 
 #define INVALID_HANDLE_VALUE ((HANDLE)(LONG_PTR)-1)
 #define INVALID_FILE_SIZE ((DWORD)0xFFFFFFFF)
@@ -31,6 +37,7 @@
 #define ERROR_INVALID_HANDLE 6L
 #define ERROR_NOT_ENOUGH_MEMORY 8L
 #define ERROR_INVALID_ACCESS 12L
+#define ERROR_WRITE_FAULT 29L
 #define ERROR_READ_FAULT 30L
 #define ERROR_SHARING_VIOLATION 32L
 #define ERROR_HANDLE_EOF 38L
@@ -39,6 +46,7 @@
 #define ERROR_DISK_FULL 112L
 #define ERROR_NEGATIVE_SEEK 131L
 #define ERROR_ALREADY_EXISTS 183L
+#define ERROR_FILE_TOO_LARGE 223L
 #define ERROR_FILE_INVALID 1006L
 
 struct SECURITY_ATTRIBUTES;
@@ -47,15 +55,24 @@ struct OVERLAPPED;
 typedef OVERLAPPED* LPOVERLAPPED;
 
 // Paths may use '\' or '/' as separators; relative paths start at the working directory.
+// Opening never waits (a named pipe without a writer, a device): only regular files can be
+// read, anything else is refused as a directory is.
 HANDLE CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD shareMode,
                    LPSECURITY_ATTRIBUTES security, DWORD creationDisposition, DWORD flagsAndAttributes,
                    HANDLE templateFile);
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead, LPOVERLAPPED overlapped);
+// A write the system refuses (a full disk, the file-size limit) fails with its error code and
+// the count written so far; it never ends the process.
 BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytesToWrite, LPDWORD bytesWritten,
                LPOVERLAPPED overlapped);
 DWORD GetFileSize(HANDLE file, LPDWORD fileSizeHigh);
 DWORD SetFilePointer(HANDLE file, LONG distance, LPLONG distanceHigh, DWORD moveMethod);
 BOOL CloseHandle(HANDLE object);
+// Renames a file in one step: readers of the new name see the old file or the new one, never
+// a part. A symbolic link at the new name is itself replaced, not what it points to.
+BOOL MoveFileExA(LPCSTR existingFileName, LPCSTR newFileName, DWORD flags);
+BOOL DeleteFileA(LPCSTR fileName);
+DWORD GetCurrentProcessId(void);
 void SetLastError(DWORD errorCode);
 DWORD GetLastError(void);
 

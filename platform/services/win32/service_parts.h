@@ -1,7 +1,16 @@
-// The thread's message queue, as the window, dispatch and timer services see it.
+// What the service's parts know of each other: the windows (window.cpp) as the queue and the
+// dispatch see them, and the queue and the timers as the windows see them.
 #pragma once
 
 #include "win32/messages.h"
+#include "win32/window.h"
+
+// The window procedure of a live window, or NULL.
+WNDPROC WindowProcedureOf(HWND window);
+// The style of the window's class (0 for no window).
+UINT WindowClassStyleOf(HWND window);
+// The live windows, at most max of them; returns how many.
+int LiveWindows(HWND* windows, int max);
 
 // Drops the queued messages and the timers of a window that is being destroyed.
 void ForgetWindowMessages(HWND window);

@@ -1,0 +1,37 @@
+// What the SDL glue files share: the SDL window behind a window number and the screen it
+// shows, windows lost to someone else, the key table's two directions, and the joystick filter.
+#pragma once
+
+#include "host/host_window.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+SDL_Window* SdlWindowOf(HostWindow window);  // NULL for a number of no window of ours
+// The window was mapped again, by us or by someone else: it takes the keyboard focus, which
+// without a window manager nobody else gives it.
+void SdlWindowShown(HostWindow window);
+
+// The screen size shown in the window; false while no display mode is set.
+bool SdlScreenSizeOf(HostWindow window, int* width, int* height);
+// A point of the window in screen pixels (unchanged while no mode is set), held on the screen.
+void SdlWindowToScreen(HostWindow window, int windowX, int windowY, int* screenX, int* screenY);
+
+// Windows destroyed by someone else (another program, a window manager's kill). Such a window
+// is lost: the backend makes no more requests on it and reports its destruction once.
+void SdlWatchForLoss(SDL_Window* window);  // each window, once it is made
+void SdlForgetLoss(HostWindow window);     // once the backend has destroyed the window
+void SdlEndLossWatch();                    // the video has stopped, its connection is closed
+void SdlNoteLoss(HostWindow window);
+bool SdlWindowLost(HostWindow window);
+// A system event that tells of a watched window's destruction marks it lost.
+void SdlNoteSystemEvent(const SDL_Event& event);
+// A lost window whose destruction is not reported yet; false when there is none.
+bool SdlTakeLoss(HostWindow* window);
+
+int SdlHostKeyOf(int sdlScancode);  // 0 for a key with no host code
+int SdlScancodeOf(int key);         // 0 for a host code SDL has no key for
+
+// An SDL hint of our own: "1" leaves the machine's joysticks out, so that only virtual ones are
+// reported (tests set it to see exactly the joysticks they attach).
+#define ONLY_VIRTUAL_JOYSTICKS_HINT "GAME_ONLY_VIRTUAL_JOYSTICKS"

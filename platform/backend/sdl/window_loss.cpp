@@ -1,0 +1,136 @@
+// Windows destroyed from outside. Under X11 another client can destroy our window (xdotool
+// windowclose); the server then refuses every later request on it, and Xlib's default answer
+// to such an error, where SDL passes errors on, ends the process at once with no teardown. So
+// an error about one of our own windows is taken as its loss and otherwise ignored, the
+// server's DestroyNotify reports the loss, and every other error goes on as before.
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+
+#include "sdl/sdl_shared.h"
+
+namespace {
+
+struct Watched {
+  HostWindow window;  // 0: a free slot, or a lost window the backend has destroyed since
+  bool lost, reported;
+  Display* display;   // X11 only: the connection and the window's id there
+  Window xid;
+};
+Watched Table[16];
+
+XErrorHandler Previous = NULL;
+
+// Xlib's calls, where SDL loaded it: nothing else is linked.
+template <typename Call>
+Call XlibCall(const char* name) {
+  void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (xlib == NULL) return NULL;
+  Call call = reinterpret_cast<Call>(dlsym(xlib, name));
+  dlclose(xlib);  // still loaded: SDL holds it
+  return call;
+}
+
+Watched* Find(HostWindow window) {
+  if (window == 0) return NULL;
+  for (Watched& w : Table)
+    if (w.window == window) return &w;
+  return NULL;
+}
+
+// An error naming a watched window means it is gone. Once one is lost, so are the errors of
+// what SDL still does with it as it is destroyed: those name it, or ids SDL read from it in
+// queries that failed.
+int OnXError(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow || error->error_code == BadDrawable) {
+    bool afterLoss = false;
+    for (Watched& w : Table) {
+      if (w.display != display || w.xid == 0) continue;
+      if (w.xid == error->resourceid) w.lost = true;
+      afterLoss = afterLoss || w.lost;
+    }
+    if (afterLoss) return 0;
+  }
+  return Previous != NULL ? Previous(display, error) : 0;
+}
+
+// Ours goes in front of the handler SDL sets as its video starts.
+void InstallErrorHandler() {
+  auto setHandler = XlibCall<XErrorHandler (*)(XErrorHandler)>("XSetErrorHandler");
+  if (setHandler == NULL) return;
+  XErrorHandler current = setHandler(OnXError);
+  if (current != OnXError) Previous = current;
+}
+
+}  // namespace
+
+void SdlWatchForLoss(SDL_Window* window) {
+  Watched* slot = NULL;
+  for (Watched& w : Table)
+    if (w.window == 0 && w.xid == 0) {
+      slot = &w;
+      break;
+    }
+  if (slot == NULL)  // reuse the oldest lost window's slot
+    for (Watched& w : Table)
+      if (w.window == 0) {
+        slot = &w;
+        break;
+      }
+  if (slot == NULL) return;
+  *slot = Watched{SDL_GetWindowID(window), false, false, NULL, 0};
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+    slot->display = info.info.x11.display;
+    slot->xid = info.info.x11.window;
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    InstallErrorHandler();
+  }
+}
+
+void SdlForgetLoss(HostWindow window) {
+  Watched* w = Find(window);
+  if (w == NULL) return;
+  if (!w->lost) {
+    *w = Watched{};
+    return;
+  }
+  // The server's answers to what SDL sent as it destroyed the lost window are taken now, while
+  // our handler is in place; SDL puts Xlib's default one back as its video stops. The id stays
+  // known for answers still to come.
+  auto sync = XlibCall<int (*)(Display*, Bool)>("XSync");
+  if (sync != NULL && w->display != NULL) sync(w->display, False);
+  w->window = 0;
+}
+
+void SdlEndLossWatch() {
+  for (Watched& w : Table) w = Watched{};
+}
+
+void SdlNoteLoss(HostWindow window) {
+  if (Watched* w = Find(window)) w->lost = true;
+}
+
+bool SdlWindowLost(HostWindow window) {
+  Watched* w = Find(window);
+  return w != NULL && w->lost;
+}
+
+void SdlNoteSystemEvent(const SDL_Event& event) {
+  if (event.type != SDL_SYSWMEVENT || event.syswm.msg == NULL || event.syswm.msg->subsystem != SDL_SYSWM_X11) return;
+  const XEvent& x = event.syswm.msg->msg.x11.event;
+  if (x.type != DestroyNotify) return;
+  for (Watched& w : Table)
+    if (w.window != 0 && w.xid == x.xdestroywindow.window) w.lost = true;
+}
+
+bool SdlTakeLoss(HostWindow* window) {
+  for (Watched& w : Table)
+    if (w.window != 0 && w.lost && !w.reported) {
+      w.reported = true;
+      *window = w.window;
+      return true;
+    }
+  return false;
+}

@@ -1,0 +1,46 @@
+// What stands behind the display service's interfaces: the device, each surface's pixels and
+// state, each palette's entries.
+#pragma once
+
+#include <stdlib.h>
+
+#include <memory>
+
+#include "ddraw/ddraw.h"
+#include "gdi/gdi.h"
+#include "pixels/pixel_buffer.h"
+
+struct DdrawPalette : IDirectDrawPalette {
+  ULONG refs = 1;
+  PALETTEENTRY entries[256] = {};
+};
+
+struct FreePixels {
+  void operator()(BYTE* pixels) const { free(pixels); }
+};
+
+struct DdrawSurface : IDirectDrawSurface7 {
+  ULONG refs = 1;
+  std::unique_ptr<BYTE, FreePixels> pixels;  // zeroed when made
+  PixelBuffer buffer = {};                   // over the pixels
+  DWORD caps = 0;
+  bool lost = false;
+  bool locked = false;
+  HDC dc = NULL;  // open device context, or NULL
+  bool hasSourceKey = false;
+  DWORD sourceKey = 0;
+  DdrawPalette* palette = nullptr;      // holds a reference
+  DdrawSurface* backBuffer = nullptr;   // the primary's attached back buffer
+  bool isBackBuffer = false;
+};
+
+struct DdrawDevice : IDirectDraw7 {
+  ULONG refs = 1;
+  HWND window = NULL;
+  DWORD cooperativeFlags = 0;
+};
+
+inline DdrawSurface* SurfaceObject(IDirectDrawSurface7* p) { return static_cast<DdrawSurface*>(p); }
+inline const DdrawSurface* SurfaceObject(const IDirectDrawSurface7* p) { return static_cast<const DdrawSurface*>(p); }
+inline DdrawPalette* PaletteObject(IDirectDrawPalette* p) { return static_cast<DdrawPalette*>(p); }
+inline DdrawDevice* DisplayObject(IDirectDraw7* p) { return static_cast<DdrawDevice*>(p); }

@@ -1,0 +1,18 @@
+// The drawing service's state: its device contexts and its fonts.
+#pragma once
+
+#include "gdi/device_context.h"
+#include "gdi/font_cache.h"
+#include "win32/handle_table.h"
+
+struct GdiState {
+  FontCache fonts;
+  HandleTable<DeviceContext, HDC> contexts{0x00E00010, 4};
+};
+
+// The state, started at the first call that needs it.
+GdiState& Gdi();
+// NULL while the service is stopped.
+GdiState* GdiIfStarted();
+// Deletes every context and font; the surfaces that held contexts are gone by then.
+void GdiStop();

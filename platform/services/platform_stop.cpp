@@ -1,0 +1,17 @@
+#include "platform_stop.h"
+
+#include "ddraw/display.h"
+#include "dinput/dinput_objects.h"
+#include "dsound/dsound_state.h"
+#include "gdi/gdi_state.h"
+#include "win32/win32_state.h"
+
+void PlatformStop() {
+  // Each service stops before the ones it uses: sound and joysticks first, then the surfaces
+  // (which give back their device contexts) before the drawing service, and the windows last.
+  DsoundStop();
+  DinputStop();
+  DdrawStop();
+  GdiStop();
+  Win32Stop();
+}
