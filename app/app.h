@@ -1,4 +1,5 @@
 // The application shell: entry, main loop, fatal errors, window procedure and pointer state.
+// Each call's arguments, results and bad input: docs/app.md.
 #pragma once
 
 #include "app/globals.h"

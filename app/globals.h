@@ -1,4 +1,4 @@
-// Settings and flags shared by every subsystem.
+// Settings and flags shared by every subsystem (docs/app.md).
 #pragma once
 
 #include "platform.h"

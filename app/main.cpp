@@ -7,8 +7,7 @@
 #include <string>
 
 #include "app/app.h"
-#include "platform_stop.h"
-#include "win32/entry.h"
+#include "platform_entry.h"
 
 int main() {
   char commandLine[] = "";

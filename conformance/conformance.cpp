@@ -7,6 +7,7 @@
 // Exit status: 0 with the file written; 1 no window or display; 2 the window never became
 // active; 3 the file could not be written.
 #include "app/app.h"
+#include "conformance/display_setup.h"
 #include "conformance/layout.h"
 #include "scene/scene.h"
 #include "video/video.h"
@@ -26,42 +27,11 @@ void FillRegion(RegionId id, PixelColor colour) {
   FillRectangle(r.x, r.y, r.width, r.height, colour);
 }
 
-void PumpMessages() {
-  MSG message;
-  while (PeekMessageA(&message, NULL, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-}
-
-// Start-up as WinMain does it, without sound and joystick: they draw nothing.
+// Start-up as WinMain does it, at the program's 16 bits, and the scene's set-up.
 bool SetUpDisplay(HINSTANCE instance) {
-  WNDCLASSA windowClass = {};
-  windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorA(NULL, IDC_ARROW);
-  windowClass.hbrBackground = (HBRUSH)GetStockObject(BLACK_BRUSH);
-  windowClass.lpszClassName = "game";
-  if (!RegisterClassA(&windowClass)) return false;
-  MainWindow = CreateWindowExA(0, "game", "game", WS_POPUP, 0, 0, ScreenWidth, ScreenHeight, NULL, NULL,
-                               instance, NULL);
-  if (!MainWindow) return false;
-  ShowWindow(MainWindow, SW_SHOWNORMAL);
-  UpdateWindow(MainWindow);
-  ShowCursor(FALSE);
-  ScreenWidth = 800;
-  ScreenHeight = 600;
-  ScreenBits = 16;
-  if (!InitDirectDraw(MainWindow, ScreenBits)) return false;
+  if (!SetUpWindowAndDisplay(instance, 16)) return false;
   InitGame();
   return true;
-}
-
-bool WaitForActivation() {
-  DWORD start = GetTickCount();
-  while (!AppActive && GetTickCount() - start < 5000) PumpMessages();
-  return AppActive != 0;
 }
 
 void RunScene() {
@@ -436,29 +406,14 @@ void DrawTable() {
   DrawReadPixels();  // last: it reads what the others drew
 }
 
-int Finish(int status) {
-  if (MainWindow) {
-    DestroyWindow(MainWindow);
-    MSG message;
-    DWORD start = GetTickCount();
-    while (GetTickCount() - start < 2000) {
-      if (PeekMessageA(&message, NULL, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) break;
-        DispatchMessageA(&message);
-      }
-    }
-  }
-  return status;
-}
-
 }  // namespace
 
 int main() {
-  if (!SetUpDisplay(GetModuleHandleA(NULL))) return Finish(1);
-  if (!WaitForActivation()) return Finish(2);
+  if (!SetUpDisplay(GetModuleHandleA(NULL))) return FinishConformance(1);
+  if (!WaitForActivation()) return FinishConformance(2);
   RunScene();
   DrawTable();
   PresentFrame();
   bool saved = SaveScreenBitmap(0, 0, ScreenWidth, ScreenHeight, pScreen, "screen.bmp");
-  return Finish(saved ? 0 : 3);
+  return FinishConformance(saved ? 0 : 3);
 }

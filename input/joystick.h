@@ -1,4 +1,5 @@
 // The joystick: the first attached device, calibrated to the screen, read once per frame.
+// Each call's arguments, results and bad input: docs/input.md.
 #pragma once
 
 #include "app/globals.h"

@@ -1,4 +1,5 @@
-// Sound slots: 400 buffers loaded from wave files and played by slot number.
+// Sound slots: 400 buffers loaded from wave files and played by slot number. Units and
+// each call's bad input: docs/sound.md.
 #pragma once
 
 #include "app/globals.h"

@@ -1,5 +1,6 @@
-// Read access to the samples of a wave file with the canonical 44-byte header: the whole
-// file is mapped read-only and used in place.
+// Read access to the samples of a wave file: the whole file is mapped read-only and used in
+// place. The format and the samples are found by walking the file's RIFF chunks; a file
+// without both a format chunk and a data chunk is read as the canonical 44-byte layout.
 #pragma once
 
 #include "platform.h"
@@ -18,10 +19,17 @@ class WaveFile {
   // the bytes taken from the file.
   DWORD Read(void* destination, DWORD count);
   DWORD GetDataSize();
-  WAVEFORMATEX* GetFormat();  // points into the file; its cbSize is not part of it
+  // The format record: in the file where it is a plain record followed by more of the file
+  // (its cbSize is then not part of it); else the reader's own copy, where an extensible
+  // record whose samples are plain PCM reads as PCM.
+  WAVEFORMATEX* GetFormat();
 
   const BYTE* pView;      // the whole file; empty while closed
-  WAVEFORMATEX* pFormat;  // pView + 20; empty while closed
-  DWORD Position;         // read position from the start of the file; 44 is the first sample
-  DWORD DataSize;         // the sample bytes from offset 44
+  WAVEFORMATEX* pFormat;  // the format record; empty while closed
+  DWORD Position;         // read position from the start of the file
+  DWORD DataSize;         // the sample bytes from DataStart on
+  DWORD DataStart;        // where the samples start: 44 in the canonical layout
+
+ private:
+  WAVEFORMATEX Copy;
 };

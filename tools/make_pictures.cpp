@@ -13,147 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "bitmap_files.h"
+#include "drawing.h"
+
 namespace {
 
 const double Pi = 3.14159265358979323846;
 
-struct Rgb {
-  double r, g, b;
-};
-
-Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-Rgb Scale(Rgb a, double k) { return {a.r * k, a.g * k, a.b * k}; }
-Rgb Add(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
-double Clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-double Smooth(double e0, double e1, double v) {
-  double t = Clamp01((v - e0) / (e1 - e0));
-  return t * t * (3 - 2 * t);
-}
-
 const Rgb Background = {15, 15, 15};
-
-// ---- Bitmap files ----------------------------------------------------------------------
-
-struct Image {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgb;  // top row first, 3 bytes a pixel: red, green, blue
-  void Resize(int w, int h) {
-    width = w;
-    height = h;
-    rgb.assign((size_t)w * h * 3, 0);
-  }
-  void Set(int x, int y, uint8_t r, uint8_t g, uint8_t b) {
-    size_t i = ((size_t)y * width + x) * 3;
-    rgb[i] = r;
-    rgb[i + 1] = g;
-    rgb[i + 2] = b;
-  }
-};
-
-void Put16(std::vector<uint8_t>& out, unsigned v) {
-  out.push_back((uint8_t)(v & 0xFF));
-  out.push_back((uint8_t)((v >> 8) & 0xFF));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
-
-// File header and 40-byte information header; rows are stored bottom row first.
-void PutHeaders(std::vector<uint8_t>& out, int width, int height, int bits, uint32_t rowBytes) {
-  uint32_t offBits = 54 + (bits == 8 ? 1024 : 0);
-  uint32_t imageBytes = rowBytes * (uint32_t)height;
-  out.push_back('B');
-  out.push_back('M');
-  Put32(out, offBits + imageBytes);
-  Put16(out, 0);
-  Put16(out, 0);
-  Put32(out, offBits);
-  Put32(out, 40);
-  Put32(out, (uint32_t)width);
-  Put32(out, (uint32_t)height);
-  Put16(out, 1);
-  Put16(out, (unsigned)bits);
-  Put32(out, 0);
-  Put32(out, imageBytes);
-  Put32(out, 2835);  // 72 dots per inch
-  Put32(out, 2835);
-  Put32(out, bits == 8 ? 256 : 0);
-  Put32(out, 0);
-}
-
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && ok;
-}
-
-bool Write24(const std::string& path, const Image& image) {
-  uint32_t rowBytes = ((uint32_t)image.width * 3 + 3) & ~3u;
-  std::vector<uint8_t> out;
-  PutHeaders(out, image.width, image.height, 24, rowBytes);
-  for (int y = image.height - 1; y >= 0; y--) {
-    const uint8_t* row = &image.rgb[(size_t)y * image.width * 3];
-    for (int x = 0; x < image.width; x++) {
-      out.push_back(row[x * 3 + 2]);
-      out.push_back(row[x * 3 + 1]);
-      out.push_back(row[x * 3]);
-    }
-    for (uint32_t pad = (uint32_t)image.width * 3; pad < rowBytes; pad++) out.push_back(0);
-  }
-  return WriteFile(path, out);
-}
-
-// ---- Drawing with hard outer edges -----------------------------------------------------
-
-// What a point of a picture shows: nothing (the key shows through) or a colour.
-struct Sample {
-  bool inside;
-  Rgb colour;
-};
-
-const int SubSamples = 4;  // 4 by 4 samples a pixel
-
-// Renders one cell: each pixel averages its samples. The inner boundaries between parts come
-// out smooth; at the outline a pixel covered at least half is opaque, blended with the
-// background by its coverage; any other pixel is pure magenta.
-template <typename Shader>
-void RenderCell(Image& image, int left, int top, int width, int height, Shader shade) {
-  for (int py = 0; py < height; py++) {
-    for (int px = 0; px < width; px++) {
-      Rgb sum = {0, 0, 0};
-      int hits = 0;
-      for (int sy = 0; sy < SubSamples; sy++) {
-        for (int sx = 0; sx < SubSamples; sx++) {
-          double x = px + (sx + 0.5) / SubSamples;
-          double y = py + (sy + 0.5) / SubSamples;
-          Sample s = shade(x, y);
-          if (!s.inside) continue;
-          sum = Add(sum, s.colour);
-          hits++;
-        }
-      }
-      double coverage = (double)hits / (SubSamples * SubSamples);
-      if (coverage < 0.5) {
-        image.Set(left + px, top + py, 255, 0, 255);
-        continue;
-      }
-      Rgb c = Mix(Background, Scale(sum, 1.0 / hits), 0.4 + 0.6 * coverage);
-      int r = (int)std::lround(std::fmin(255, std::fmax(0, c.r)));
-      int g = (int)std::lround(std::fmin(255, std::fmax(0, c.g)));
-      int b = (int)std::lround(std::fmin(255, std::fmax(0, c.b)));
-      // A colour that a 16-bit display would truncate to the key would vanish: keep it off it.
-      if (r >= 248 && g < 4 && b >= 248) g = 4;
-      image.Set(left + px, top + py, (uint8_t)r, (uint8_t)g, (uint8_t)b);
-    }
-  }
-}
-
-void FillKey(Image& image) {
-  for (int y = 0; y < image.height; y++)
-    for (int x = 0; x < image.width; x++) image.Set(x, y, 255, 0, 255);
-}
 
 // ---- The star sheet --------------------------------------------------------------------
 
@@ -187,7 +54,7 @@ Image MakeStarSheet() {
   const double brightness[3] = {0.25, 0.6, 1.0};
   for (int phase = 0; phase < 3; phase++) {
     double b = brightness[phase];
-    RenderCell(image, phase * 16, 0, 16, 16, [b](double x, double y) { return StarAt(x, y, b); });
+    RenderCell(image, phase * 16, 0, 16, 16, Background, [b](double x, double y) { return StarAt(x, y, b); });
   }
   return image;
 }
@@ -398,7 +265,7 @@ Image MakeShipSheet() {
   FillKey(image);
   for (int k = 0; k < FrameCount; k++) {
     ShipFrameState state = FrameState(k);
-    RenderCell(image, (k % 8) * FrameWidth, (k / 8) * FrameHeight, FrameWidth, FrameHeight,
+    RenderCell(image, (k % 8) * FrameWidth, (k / 8) * FrameHeight, FrameWidth, FrameHeight, Background,
                [&state](double x, double y) { return ShipAt(x, y, state); });
   }
   return image;

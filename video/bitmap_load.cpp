@@ -3,79 +3,93 @@
 
 #include <new>
 
+#include "dib/bitmap_dib.h"
+#include "video/bitmap_file.h"
 #include "video/video.h"
 
 namespace {
 
 const DWORD FileHeaderBytes = 14;
-const DWORD InfoHeaderBytes = 40;
+const DWORD OffBitsOffset = 10;
 const DWORD LargestFile = 256u << 20;
 
-DWORD ReadDword(const BYTE* p) { return (DWORD)p[0] | (DWORD)p[1] << 8 | (DWORD)p[2] << 16 | (DWORD)p[3] << 24; }
-WORD ReadWord(const BYTE* p) { return (WORD)(p[0] | p[1] << 8); }
-
-// Where the rows start (bytes after the information header), or 0 when the header, the
-// depth or the size of the rows does not fit what the file holds.
-DWORD PixelStart(const BYTE* info, DWORD bytes) {
-  if (bytes < InfoHeaderBytes || ReadDword(info) != InfoHeaderBytes) return 0;
-  LONG width = (LONG)ReadDword(info + 4), height = (LONG)ReadDword(info + 8);
-  WORD depth = ReadWord(info + 14);
-  DWORD compression = ReadDword(info + 16);
-  if (width <= 0 || height <= 0 || compression != 0) return 0;
-  DWORD start;
-  switch (depth) {
-    case 8: start = InfoHeaderBytes + 256 * 4; break;
-    case 16: case 24: case 32: start = InfoHeaderBytes; break;
-    default: return 0;
-  }
-  unsigned long long rowBytes = ((unsigned long long)width * (depth / 8) + 3) & ~3ull;
-  if (start + rowBytes * (unsigned long long)height > bytes) return 0;
-  return start;
+// Whether every byte the transfer reads lies inside the file: the headers, the masks and the
+// colour table after the file header, and the pixel data from bfOffBits. Which layouts the
+// device draws is the device's own business; a file it refuses is refused by the transfer.
+bool FitsTheFile(const BYTE* file, DWORD size, dib::Layout& layout, DWORD& offBits) {
+  if (!dib::ReadLayout(file + FileHeaderBytes, size - FileHeaderBytes, layout)) return false;
+  if (layout.width <= 0 || layout.height == 0 || dib::Rows(layout) > 0x7FFFFFFFu) return false;
+  if (FileHeaderBytes + dib::HeaderAndTableBytes(layout) > size) return false;
+  offBits = dib::ReadU32(file + OffBitsOffset);
+  if (offBits < FileHeaderBytes + layout.headerBytes || offBits > size) return false;
+  uint64_t pixels = dib::PixelBytes(layout);
+  // A compressed image without a size could not be bounded.
+  return pixels > 0 && pixels <= size - offBits;
 }
 
 }  // namespace
 
-// Refuses, with the file closed, every file whose headers or rows do not fit: it never reads
-// past the file's end, and the transfer never reads past the buffer.
-IDirectDrawSurface7* LoadBitmapSurface(const char* fileName) {
+bool ReadBitmapFile(const char* fileName, BitmapFile& result) {
+  result = BitmapFile();
   HANDLE file = OpenFileForRead(fileName);
-  if (file == INVALID_HANDLE_VALUE) return NULL;
+  if (file == INVALID_HANDLE_VALUE) return false;
   DWORD size = GetFileLength(file);
-  if (size == INVALID_FILE_SIZE || size < FileHeaderBytes + InfoHeaderBytes || size > LargestFile) {
+  if (size == INVALID_FILE_SIZE || size < FileHeaderBytes + 4 || size > LargestFile) {
     CloseFile(file);
-    return NULL;
+    return false;
   }
-  DWORD bytes = size - FileHeaderBytes;
-  BYTE* contents = new (std::nothrow) BYTE[bytes];
-  if (contents == NULL) {
+  BYTE* bytes = new (std::nothrow) BYTE[size];
+  if (bytes == NULL) {
     CloseFile(file);
-    return NULL;
+    return false;
   }
-  SeekFileFromStart(file, (int)FileHeaderBytes);
-  DWORD read = ReadFileBytes(file, contents, bytes);
+  DWORD read = ReadFileBytes(file, bytes, size);
   CloseFile(file);
-  DWORD start = PixelStart(contents, read);
-  if (start == 0) {
-    delete[] contents;
-    return NULL;
+  dib::Layout layout;
+  DWORD offBits = 0;
+  if (read != size || !FitsTheFile(bytes, size, layout, offBits)) {
+    delete[] bytes;
+    return false;
   }
-  int width = (int)ReadDword(contents + 4), height = (int)ReadDword(contents + 8);
-  IDirectDrawSurface7* surface = CreateOffscreenSurface(width, height);
+  result.bytes = bytes;
+  result.info = reinterpret_cast<const BITMAPINFO*>(bytes + FileHeaderBytes);
+  result.rows = bytes + offBits;
+  result.width = layout.width;
+  result.height = (int)dib::Rows(layout);
+  return true;
+}
+
+void FreeBitmapFile(BitmapFile& file) {
+  delete[] file.bytes;
+  file = BitmapFile();
+}
+
+// Refuses, with the file closed and no surface left, every file whose headers or pixel data
+// do not fit in it and every file the transfer does not draw.
+IDirectDrawSurface7* LoadBitmapSurface(const char* fileName) {
+  BitmapFile file;
+  if (!ReadBitmapFile(fileName, file)) return NULL;
+  IDirectDrawSurface7* surface = CreateOffscreenSurface(file.width, file.height);
   if (surface == NULL) {
-    delete[] contents;
+    FreeBitmapFile(file);
     return NULL;
   }
   SetSurfaceColorKey(surface);
   HDC dc;
   if (surface->GetDC(&dc) == 0) {
-    StretchDIBits(dc, 0, 0, width, height, 0, 0, width, height, contents + start,
-                  reinterpret_cast<const BITMAPINFO*>(contents), DIB_RGB_COLORS, SRCCOPY);
+    int lines = StretchDIBits(dc, 0, 0, file.width, file.height, 0, 0, file.width, file.height, file.rows,
+                              file.info, DIB_RGB_COLORS, SRCCOPY);
     surface->ReleaseDC(dc);
+    if (lines == 0) {
+      surface->Release();
+      surface = NULL;
+    }
   }
-  delete[] contents;
+  FreeBitmapFile(file);
   return surface;
 }
 
+// The core header stores the two as 16-bit fields.
 bool GetBitmapSize(int& width, int& height, const char* fileName) {
   HANDLE file = OpenFileForRead(fileName);
   if (file == INVALID_HANDLE_VALUE) return false;
@@ -84,7 +98,12 @@ bool GetBitmapSize(int& width, int& height, const char* fileName) {
   memset(header, 0, sizeof header);
   ReadFileBytes(file, header, sizeof header);
   CloseFile(file);
-  width = (int)ReadDword(header + 18);
-  height = (int)ReadDword(header + 22);
+  if (dib::ReadU32(header + FileHeaderBytes) == dib::CoreHeaderBytes) {
+    width = (int)dib::ReadU16(header + 18);
+    height = (int)dib::ReadU16(header + 20);
+  } else {
+    width = (int)dib::ReadU32(header + 18);
+    height = (int)dib::ReadU32(header + 22);
+  }
   return true;
 }

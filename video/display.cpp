@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "app/app.h"
+#include "video/bitmap_file.h"
 #include "video/video.h"
 
 IDirectDraw7* pDirectDraw = NULL;
@@ -67,24 +68,13 @@ bool CreateMainSurfaces() {
   return true;
 }
 
-// A file shorter than its colour table leaves the missing entries black.
+// The file's colour table, black where the table or the file ends.
 IDirectDrawPalette* CreateDirectDrawPalette(IDirectDraw7* device, const char* fileName) {
   if (pPalette != NULL) {
     pPalette->Release();
     pPalette = NULL;
   }
-  HANDLE file = OpenFileForRead(fileName);
-  if (file == INVALID_HANDLE_VALUE) return NULL;
-  BYTE table[1024];
-  memset(table, 0, sizeof table);
-  SeekFileFromStart(file, 54);
-  ReadFileBytes(file, table, sizeof table);
-  CloseFile(file);
-  for (int i = 0; i < 256; i++) {
-    PaletteEntries[i].peRed = table[4 * i + 2];
-    PaletteEntries[i].peGreen = table[4 * i + 1];
-    PaletteEntries[i].peBlue = table[4 * i];
-  }
+  if (!ReadBitmapPalette(fileName, PaletteEntries)) return NULL;
   IDirectDrawPalette* palette = NULL;
   if (device->CreatePalette(DDPCAPS_8BIT | DDPCAPS_ALLOW256, PaletteEntries, &palette, NULL) != 0) return NULL;
   return palette;

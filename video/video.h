@@ -1,6 +1,7 @@
 // The video subsystem: display and surfaces, bitmap files, colours and text, fills and
 // frames, image and sprite copies. Every drawing operation has an ...On twin that takes
-// the destination surface last; the plain one draws on pScreen.
+// the destination surface last; the plain one draws on pScreen. Each call's arguments,
+// results and bad input: docs/video.md.
 #pragma once
 
 #include "app/globals.h"

@@ -15,8 +15,8 @@ mergeInto(LibraryManager.library, {
     dialogOpen: false,
     audio: null,
     // What the audio output pulled: frames, the first and last frames not silent, the
-    // largest sample and the sum of squares (for a level). Read by the tests.
-    audioStats: {frames: 0, first: -1, last: -1, peak: 0, squares: 0},
+    // largest sample of each side and the sum of squares (for a level). Read by the tests.
+    audioStats: {frames: 0, first: -1, last: -1, peak: 0, peakLeft: 0, peakRight: 0, squares: 0},
     files: {},        // file name -> the bytes last written under it
 
     push: function(event) {
@@ -367,6 +367,8 @@ mergeInto(LibraryManager.library, {
           stats.last = stats.frames + i;
         }
         if (loudest > stats.peak) stats.peak = loudest;
+        if (Math.abs(l) > stats.peakLeft) stats.peakLeft = Math.abs(l);
+        if (Math.abs(r) > stats.peakRight) stats.peakRight = Math.abs(r);
         stats.squares += l * l + r * r;
       }
       stats.frames += n;

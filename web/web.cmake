@@ -12,12 +12,16 @@ set(WEB_LINK_OPTIONS
   -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sENVIRONMENT=web
   --js-library ${PROJECT_SOURCE_DIR}/web/host_library.js --pre-js ${PROJECT_SOURCE_DIR}/web/run_main.js)
 
-# A program of the page: its data (the pictures and the fonts) preloaded into the page's
-# file system, the working directory its root.
+# A program of the page: its data folder (the demo's data/ unless another is given) as data/
+# and the fonts preloaded into the page's file system, the working directory its root.
 function(add_web_program target)
+  set(data ${PROJECT_SOURCE_DIR}/data)
+  if(ARGC GREATER 1)
+    set(data ${ARGV1})
+  endif()
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${WEB_PAGE_DIR})
   target_link_options(${target} PRIVATE ${WEB_LINK_OPTIONS}
-    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data@/data"
+    "SHELL:--preload-file ${data}@/data"
     "SHELL:--preload-file ${WEB_FONT_DIR}/LiberationSans-Regular.ttf@/fonts/LiberationSans-Regular.ttf"
     "SHELL:--preload-file ${WEB_FONT_DIR}/LiberationSans-Bold.ttf@/fonts/LiberationSans-Bold.ttf"
     "SHELL:--preload-file ${WEB_FONT_DIR}/LiberationSans-Italic.ttf@/fonts/LiberationSans-Italic.ttf"
@@ -39,6 +43,18 @@ endforeach()
 add_custom_target(web_page ALL DEPENDS ${WEB_PAGE_OUTPUTS})
 
 add_web_program(game)
+
+# The examples, each of examples/NAME/ with its own data/.
+get_property(WEB_EXAMPLE_DIRS DIRECTORY ${PROJECT_SOURCE_DIR}/examples PROPERTY SUBDIRECTORIES)
+foreach(dir ${WEB_EXAMPLE_DIRS})
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      add_web_program(${target} ${dir}/data)
+    endif()
+  endforeach()
+endforeach()
 
 # Programs of their own entry over the framework and the layer, with the seam's no-op side:
 # the conformance pictures, compared with the native build's by the tests, and the browser

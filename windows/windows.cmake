@@ -9,8 +9,10 @@ file(GLOB_RECURSE FRAMEWORK_SOURCES CONFIGURE_DEPENDS
 # The loader calls WinMain from the runtime library, which the linker reads after ours: the
 # entry goes into each program itself (the INTERFACE source of vornel below).
 list(FILTER FRAMEWORK_SOURCES EXCLUDE REGEX "/app/main\\.cpp$|/app/win_main\\.cpp$")
-add_library(framework STATIC ${FRAMEWORK_SOURCES})
-target_include_directories(framework PUBLIC ${VORNEL_INCLUDE_DIR} PRIVATE ${PROJECT_SOURCE_DIR})
+# The bitmap files read bitmaps by the same layout kernel as our layer's transfer.
+add_library(framework STATIC ${FRAMEWORK_SOURCES} ${PROJECT_SOURCE_DIR}/platform/kernels/dib/bitmap_dib.cpp)
+target_include_directories(framework PUBLIC ${VORNEL_INCLUDE_DIR}
+  PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform/kernels)
 target_link_libraries(framework PUBLIC ddraw dxguid dsound dinput gdi32 winmm)
 target_link_options(framework INTERFACE -static -mwindows)
 

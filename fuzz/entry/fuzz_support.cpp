@@ -43,8 +43,10 @@ void EnterScratchDirectory() {
     FILE* f = fopen(path.c_str(), "wb");
     if (f == NULL || fwrite(palette.data(), 1, palette.size(), f) != palette.size()) abort();
     fclose(f);
-    TestRecordMessageBoxes();  // a failed step is recorded, never shown
   }
+  // A failed step is recorded, never shown; the tests end the platform, and with it the
+  // recording, after each test.
+  TestRecordMessageBoxes();
   if (chdir(Scratch.c_str()) != 0) abort();
 }
 

@@ -20,6 +20,39 @@ uint32_t LittleEndian(const uint8_t* data, size_t size, size_t at, int bytes) {
 
 const char* const InputFile = "input.bin";
 
+// The image's width and height as a surface has them: the core header's 16-bit fields, or
+// the larger headers' 32-bit ones with the height's sign dropped.
+void SheetSize(const uint8_t* data, size_t size, uint32_t& width, uint32_t& height) {
+  bool core = LittleEndian(data, size, 14, 4) == 12;
+  width = LittleEndian(data, size, 18, core ? 2 : 4);
+  uint32_t h = LittleEndian(data, size, core ? 20 : 22, core ? 2 : 4);
+  height = core || (int32_t)h > 0 ? h : 0u - h;
+}
+
+// Where a palette file's colour table lies (from the start of the file), how many entries it
+// has and how long each is.
+void PaletteTable(const uint8_t* data, size_t size, size_t& at, uint32_t& entries, uint32_t& entryBytes) {
+  uint32_t header = LittleEndian(data, size, 14, 4);
+  bool readable = size >= 18 && (header == 12 || header >= 16) && header <= 124 && 14 + (size_t)header <= size;
+  if (!readable) {
+    at = 54, entries = 256, entryBytes = 4;
+    return;
+  }
+  if (header == 12) {
+    uint32_t depth = LittleEndian(data, size, 24, 2);
+    at = 26, entryBytes = 3;
+    entries = depth <= 8 ? 1u << depth : 0;
+  } else {
+    uint32_t depth = header >= 16 ? LittleEndian(data, size, 28, 2) : 0;
+    uint32_t used = header >= 36 ? LittleEndian(data, size, 46, 4) : 0;
+    bool masks = header == 40 && LittleEndian(data, size, 30, 4) == 3;
+    at = 14 + header + (masks ? 12 : 0), entryBytes = 4;
+    entries = used;
+    if (depth <= 8 && (used == 0 || used > (1u << depth))) entries = 1u << depth;
+  }
+  if (entries > 256) entries = 256;
+}
+
 // A device of our own keeps the output open through the fatal errors' releases, so each
 // input does not pay for opening it again.
 LPDIRECTSOUND SoundKeeper = NULL;
@@ -45,9 +78,9 @@ int FuzzBitmapLoad(const uint8_t* data, size_t size) {
       memset(&desc, 0, sizeof desc);
       desc.dwSize = sizeof desc;
       if (sheet->GetSurfaceDesc(&desc) != DD_OK) return 2;
-      if (size < 54 || desc.dwWidth != LittleEndian(data, size, 18, 4) ||
-          desc.dwHeight != LittleEndian(data, size, 22, 4))
-        return 3;
+      uint32_t width, height;
+      SheetSize(data, size, width, height);
+      if (desc.dwWidth != width || desc.dwHeight != height) return 3;
       PutSprite(0, 0, 0, 0, (int)desc.dwWidth, (int)desc.dwHeight, sheet);
       ReadPixel(0, 0);
       sheet->Release();
@@ -57,18 +90,21 @@ int FuzzBitmapLoad(const uint8_t* data, size_t size) {
   return 0;
 }
 
-// Width and height as stored; what a short file lacks reads as zero.
+// Width and height as stored (the core header's as 16-bit fields); what a short file lacks
+// reads as zero.
 int FuzzBitmapSize(const uint8_t* data, size_t size) {
   WriteScratchFile(InputFile, data, size);
   int width = 12345, height = 54321;
   if (!GetBitmapSize(width, height, InputFile)) return 1;
-  if ((uint32_t)width != LittleEndian(data, size, 18, 4) || (uint32_t)height != LittleEndian(data, size, 22, 4))
+  bool core = LittleEndian(data, size, 14, 4) == 12;
+  if ((uint32_t)width != LittleEndian(data, size, 18, core ? 2 : 4) ||
+      (uint32_t)height != LittleEndian(data, size, core ? 20 : 22, core ? 2 : 4))
     return 2;
   return 0;
 }
 
-// The palette takes the file's colour table (black where the file ends), then colours and
-// a 24-bit sheet are converted through it.
+// The palette takes the file's colour table (black past its entries and where the file
+// ends), then colours and a 24-bit sheet are converted through it.
 int FuzzPalette(const uint8_t* data, size_t size) {
   static bool sheetWritten = false;
   if (!sheetWritten) {
@@ -80,11 +116,19 @@ int FuzzPalette(const uint8_t* data, size_t size) {
   if (!StartFuzzDisplay(32, 24, 8)) return 1;
   pPalette = CreateDirectDrawPalette(pDirectDraw, InputFile);
   if (pPalette == NULL) return 2;
-  for (int i = 0; i < 256; i++) {
+  size_t at;
+  uint32_t entries, entryBytes;
+  PaletteTable(data, size, at, entries, entryBytes);
+  for (uint32_t i = 0; i < 256; i++) {
     const PALETTEENTRY& e = PaletteEntries[i];
-    if (e.peBlue != LittleEndian(data, size, 54 + 4 * i, 1) || e.peGreen != LittleEndian(data, size, 55 + 4 * i, 1) ||
-        e.peRed != LittleEndian(data, size, 56 + 4 * i, 1) || e.peFlags != 0)
+    size_t entry = at + (size_t)i * entryBytes;
+    bool held = i < entries;
+    if (e.peBlue != (held ? LittleEndian(data, size, entry, 1) : 0) ||
+        e.peGreen != (held ? LittleEndian(data, size, entry + 1, 1) : 0) ||
+        e.peRed != (held ? LittleEndian(data, size, entry + 2, 1) : 0) || e.peFlags != 0) {
+      StopFuzzDisplay();
       return 3;
+    }
   }
   pPrimary->SetPalette(pPalette);
   if (MakeColor(255, 0, 255) > 255 || MakeColor(size > 0 ? data[0] : 0, 7, 200) > 255) return 4;
@@ -94,6 +138,12 @@ int FuzzPalette(const uint8_t* data, size_t size) {
   sheet->Release();
   StopFuzzDisplay();
   return 0;
+}
+
+// A format chunk of 16 bytes at 12 and the data chunk's header at 36.
+bool CanonicalLayout(const uint8_t* file, size_t size) {
+  return size >= 44 && memcmp(file + 12, "fmt ", 4) == 0 && LittleEndian(file, size, 16, 4) == 16 &&
+         memcmp(file + 36, "data", 4) == 0;
 }
 
 // The first 16 bytes are eight steps (what, how much), the rest is the wave file. Every Read
@@ -110,17 +160,23 @@ int FuzzWaveFile(const uint8_t* data, size_t size) {
   for (size_t s = 0; s < steps; s += 2) {
     uint8_t what = data[s], much = data[s + 1];
     if (open) {
-      uint32_t declared = LittleEndian(file, fileSize, 40, 4);
-      uint32_t expected = declared < fileSize - 44 ? declared : (uint32_t)(fileSize - 44);
-      if (wave.GetDataSize() != expected || wave.GetFormat() == NULL) return 2;
-      if (wave.Position < 44 || wave.Position > 44 + wave.DataSize) return 3;
+      // The samples lie inside the file; in the canonical layout they are those from 44.
+      if (wave.GetFormat() == NULL || (uint64_t)wave.DataStart + wave.DataSize > fileSize) return 2;
+      if (CanonicalLayout(file, fileSize)) {
+        uint32_t declared = LittleEndian(file, fileSize, 40, 4);
+        uint32_t expected = declared < fileSize - 44 ? declared : (uint32_t)(fileSize - 44);
+        if (wave.DataStart != 44 || wave.GetDataSize() != expected ||
+            reinterpret_cast<const uint8_t*>(wave.GetFormat()) != wave.pView + 20)
+          return 2;
+      }
+      if (wave.Position < wave.DataStart || wave.Position > wave.DataStart + wave.DataSize) return 3;
     } else if (wave.GetDataSize() != 0 || wave.GetFormat() != NULL) {
       return 4;
     }
     switch (what & 3) {
       case 0:
       case 1: {
-        DWORD remaining = open ? 44 + wave.DataSize - wave.Position : 0;
+        DWORD remaining = open ? wave.DataStart + wave.DataSize - wave.Position : 0;
         long long wanted = (what & 3) == 0 ? (long long)much << ((what >> 2) % 13) : (long long)remaining + much - 128;
         DWORD count = wanted < 0 ? 0 : (DWORD)wanted;
         const size_t guard = 16;

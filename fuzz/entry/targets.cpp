@@ -2,6 +2,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "fuzz/entry/fuzz_entry.h"
 #include "fuzz/entry/fuzz_support.h"
 
@@ -71,6 +74,20 @@ Bytes DrawingSeed(int depth, int steps, int argumentBytes) {
   return f;
 }
 
+// The files of one folder of the corpus of real files beside the project (../shared/corpus,
+// found from the data folder), in name order; none where it is absent.
+std::vector<Bytes> CorpusFiles(const std::string& dataDir, const char* folder) {
+  std::vector<std::string> paths;
+  std::error_code error;
+  std::filesystem::path root = std::filesystem::path(dataDir) / ".." / ".." / "shared" / "corpus" / folder;
+  for (std::filesystem::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error))
+    if (it->is_regular_file(error)) paths.push_back(it->path().string());
+  std::sort(paths.begin(), paths.end());
+  std::vector<Bytes> files;
+  for (const std::string& path : paths) files.push_back(FileBytes(path));
+  return files;
+}
+
 }  // namespace
 
 std::vector<Bytes> FuzzSeeds(const std::string& name, const std::string& dataDir) {
@@ -81,8 +98,13 @@ std::vector<Bytes> FuzzSeeds(const std::string& name, const std::string& dataDir
       if (!b.empty()) seeds.push_back(b);
     }
     for (int bits : {8, 16, 24, 32}) seeds.push_back(PatternBitmap(5, 3, bits));
+    for (const Bytes& b : CorpusFiles(dataDir, "bmp")) seeds.push_back(b);
   } else if (name == "sound_load") {
     Bytes play = {1, 0x22, 0x56, 0, 0, 0x10, 0x27, 0, 0, 0xE8, 0x03, 1, 0x00, 0x08, 0, 0};
+    for (const Bytes& w : CorpusFiles(dataDir, "wav")) {
+      seeds.push_back(play);
+      seeds.back().insert(seeds.back().end(), w.begin(), w.end());
+    }
     seeds.push_back(WaveSeed(8, 1, 3000, 3000, play));
     seeds.push_back(WaveSeed(16, 2, 4000, 4000, play));
     seeds.push_back(WaveSeed(16, 1, 100, 900, play));
@@ -91,6 +113,10 @@ std::vector<Bytes> FuzzSeeds(const std::string& name, const std::string& dataDir
     seeds.push_back(WaveSeed(8, 1, 300, 300, steps));
     seeds.push_back(WaveSeed(16, 2, 256, 1000, steps));
     seeds.push_back(WaveSeed(8, 2, 10, 4, steps));
+    for (const Bytes& w : CorpusFiles(dataDir, "wav")) {
+      seeds.push_back(steps);
+      seeds.back().insert(seeds.back().end(), w.begin(), w.end());
+    }
   } else if (name == "copies") {
     for (int depth = 0; depth < 3; depth++) seeds.push_back(DrawingSeed(depth, 4, 10));
   } else if (name == "fills") {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform_stop.h"
+#include "platform_entry.h"
 #include "testing/lifetime_seam.h"
 
 namespace {
@@ -20,6 +20,7 @@ void TestResetSeam() {
   ResetDsoundSeam();
   ResetDinputSeam();
   ResetPixelSeam();
+  ResetAllocationSeam();
 }
 
 void TestEndPlatform() {

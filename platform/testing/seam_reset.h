@@ -6,3 +6,4 @@ void ResetWin32Seam();
 void ResetDsoundSeam();
 void ResetDinputSeam();
 void ResetPixelSeam();
+void ResetAllocationSeam();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform.h"
+#include "platform_entry.h"
 #include "testing/seam.h"
 
 namespace {
@@ -344,6 +345,53 @@ TEST_F(JoystickDevice, TheDeviceOutlivesTheInputObject) {
   EXPECT_EQ(state.lX, 65535);
   EXPECT_EQ(device->Release(), 0u);
   device = NULL;
+}
+
+// Left acquired, the device and its input object go with PlatformStop, closing the joystick;
+// the same joystick opens and reads again afterwards.
+TEST_F(JoystickDevice, PlatformStopReleasesTheDeviceAndTheJoystickOpensAgain) {
+  int joystick = TestAttachJoystick();
+  Open();
+  PlatformStop();
+  device = NULL;
+  input = NULL;
+  Open();
+  ReadAt(joystick, -32768);
+  EXPECT_EQ(state.lX, 0);
+}
+
+TEST_F(JoystickDevice, CallsThatAllocateFailCleanlyWhenMemoryRunsOut) {
+  TestAttachJoystick();
+  LPDIRECTINPUT7A made = NULL;
+  EXPECT_GT(TestSweepAllocationFailures(
+                [&] {
+                  HRESULT hr = DirectInputCreateEx(NULL, DIRECTINPUT_VERSION, IID_IDirectInput7A, (LPVOID*)&made, NULL);
+                  if (hr != DI_OK) {
+                    EXPECT_EQ(hr, DIERR_OUTOFMEMORY);
+                  }
+                  return hr == DI_OK;
+                },
+                [&](bool ok) {
+                  if (ok) made->Release();
+                }),
+            0);
+  Create();
+  ASSERT_FALSE(Found.empty());
+  LPDIRECTINPUTDEVICE7A opened = NULL;
+  EXPECT_GT(TestSweepAllocationFailures(
+                [&] {
+                  HRESULT hr = input->CreateDeviceEx(Found[0], IID_IDirectInputDevice7A, (LPVOID*)&opened, NULL);
+                  if (hr != DI_OK) {
+                    EXPECT_EQ(hr, DIERR_OUTOFMEMORY);
+                  }
+                  return hr == DI_OK;
+                },
+                [&](bool ok) {
+                  if (ok) opened->Release();
+                }),
+            0);
+  EXPECT_EQ(input->Release(), 0u);  // no failed run kept a reference to it
+  input = NULL;
 }
 
 }  // namespace

@@ -8,6 +8,11 @@
                                          pixels of that colour, or fails when there are none
   screen.py count SCREEN R G B [L T W H] prints how many pixels of the rectangle (the whole
                                          screen by default) have that colour
+  screen.py differ SCREEN R G B L T W H  prints how many pixels of the rectangle have another
+  screen.py matches SCREEN X Y SHEET SX SY W H [Z [R G B]]
+                                         the screen from (X, Y) shows the 24-bit SHEET's
+                                         rectangle (SX, SY, W, H) scaled Z times (1 by default);
+                                         with R G B its magenta pixels show that colour instead
 
 Exit status 0 when the check holds, 1 otherwise (with a line saying why).
 """
@@ -38,6 +43,20 @@ def pixels(path):
     for y in range(h):
         start = off + (h - 1 - y) * row_bytes  # bottom row first
         rows.append(struct.unpack_from("<%dH" % w, data, start))
+    return rows
+
+
+def sheet_pixels(path):
+    data = open(path, "rb").read()
+    _, off, w, h, bits = header(data)
+    if bits != 24:
+        fail("%s is not a 24-bit bitmap" % path)
+    row_bytes = (w * 3 + 3) & ~3
+    rows = []
+    for y in range(h):
+        start = off + (h - 1 - y) * row_bytes
+        row = data[start:start + w * 3]
+        rows.append([(row[i + 2], row[i + 1], row[i]) for i in range(0, w * 3, 3)])
     return rows
 
 
@@ -74,6 +93,24 @@ def main(argv):
         want = stored(*map(int, argv[2:5]))
         left, top, width, height = map(int, argv[5:9]) if len(argv) >= 9 else (0, 0, len(rows[0]), len(rows))
         print(sum(1 for y in range(top, top + height) for x in range(left, left + width) if rows[y][x] == want))
+    elif command == "matches":
+        x, y = int(argv[2]), int(argv[3])
+        sheet = sheet_pixels(argv[4])
+        sx, sy, w, h = map(int, argv[5:9])
+        zoom = int(argv[9]) if len(argv) > 9 else 1
+        behind = stored(*map(int, argv[10:13])) if len(argv) > 12 else None
+        for j in range(h * zoom):
+            for i in range(w * zoom):
+                source = sheet[sy + j // zoom][sx + i // zoom]
+                want = behind if behind is not None and source == (255, 0, 255) else stored(*source)
+                got = rows[y + j][x + i]
+                if got != want:
+                    fail("(%d, %d) is 0x%04X, not 0x%04X from the sheet's (%d, %d)"
+                         % (x + i, y + j, got, want, sx + i // zoom, sy + j // zoom))
+    elif command == "differ":
+        want = stored(*map(int, argv[2:5]))
+        left, top, width, height = map(int, argv[5:9])
+        print(sum(1 for y in range(top, top + height) for x in range(left, left + width) if rows[y][x] != want))
     else:
         fail("unknown command " + command)
 

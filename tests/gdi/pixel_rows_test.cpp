@@ -46,10 +46,16 @@ TEST_P(PixelRows, ScaledRowsTakeTheNearestSourcePixel) {
   struct Case {
     int width, sourceWidth;
   };
-  const Case cases[] = {{1024, 800}, {1280, 800}, {1600, 800}, {576, 288}, {1023, 800}, {801, 800},
-                        {800, 800},  {13, 7},     {8, 1},      {7, 3},     {400, 800},  {640, 1024}};
+  // The last pairs narrow right after widening.
+  const Case cases[] = {{1024, 800}, {1280, 800}, {1600, 800}, {576, 288},   {1023, 800}, {801, 800}, {800, 800},
+                        {13, 7},     {8, 1},      {7, 3},      {1024, 800},  {400, 800},  {1600, 800}, {640, 1024}};
+  // Each case with a scale of its own, then all with one scale made again for each, as the
+  // display's copies and presenting keep theirs.
+  RowScale shared;
+  for (bool reused : {false, true})
   for (const Case& c : cases) {
-    RowScale scale;
+    RowScale own;
+    RowScale& scale = reused ? shared : own;
     PrepareRowScale(&scale, c.width, c.sourceWidth);
     std::vector<uint32_t> s32((size_t)c.sourceWidth + 8);
     std::vector<uint16_t> s16((size_t)c.sourceWidth + 8);
@@ -60,8 +66,8 @@ TEST_P(PixelRows, ScaledRowsTakeTheNearestSourcePixel) {
     ScaleRow16(scale, s16.data(), o16.data());
     for (int x = 0; x < c.width; x++) {
       int column = (int)((long long)x * c.sourceWidth / c.width);
-      ASSERT_EQ(s32[(size_t)column], o32[(size_t)x]) << c.width << "/" << c.sourceWidth << " at " << x;
-      ASSERT_EQ(s16[(size_t)column], o16[(size_t)x]) << c.width << "/" << c.sourceWidth << " at " << x;
+      ASSERT_EQ(s32[(size_t)column], o32[(size_t)x]) << c.width << "/" << c.sourceWidth << " at " << x << reused;
+      ASSERT_EQ(s16[(size_t)column], o16[(size_t)x]) << c.width << "/" << c.sourceWidth << " at " << x << reused;
     }
     EXPECT_EQ(7u, o32[(size_t)c.width]);
     EXPECT_EQ(7u, o16[(size_t)c.width]);

@@ -57,10 +57,13 @@ TEST_P(Depths, ConvertToSixteenAndThirtyTwoBits) {
     EXPECT_EQ(t16.At(1, 0), 0xFFFFu);
     EXPECT_EQ(t16.At(0, 1), 0xF81Fu);
     EXPECT_EQ(t16.At(1, 1), 0u);
-    EXPECT_EQ(t32.At(0, 0), 0xFF0000u);
-    EXPECT_EQ(t32.At(1, 0), 0xFFFFFFu);
-    EXPECT_EQ(t32.At(0, 1), 0xFF00FFu);
-    EXPECT_EQ(t32.At(1, 1), 0u);
+    // The fourth byte of a 32-bit image (0x77 here) is kept on a 32-bit target, as the
+    // platform keeps it.
+    DWORD fourth = GetParam() == 32 ? 0x77000000u : 0u;
+    EXPECT_EQ(t32.At(0, 0), 0xFF0000u | fourth);
+    EXPECT_EQ(t32.At(1, 0), 0xFFFFFFu | fourth);
+    EXPECT_EQ(t32.At(0, 1), 0xFF00FFu | fourth);
+    EXPECT_EQ(t32.At(1, 1), fourth);
   }
 }
 
@@ -102,7 +105,9 @@ TEST(Stretch, SourceOutsideTheImageReadsNothing) {
 TEST(Stretch, UnsupportedBitmapsAreRefused) {
   Canvas t(2, 2, 16, 0xAB);
   for (auto spoil : {+[](BITMAPINFOHEADER& x) { x.biCompression = BI_RLE8; },
-                     +[](BITMAPINFOHEADER& x) { x.biBitCount = 4; }, +[](BITMAPINFOHEADER& x) { x.biWidth = 0; }}) {
+                     +[](BITMAPINFOHEADER& x) { x.biBitCount = 2; }, +[](BITMAPINFOHEADER& x) { x.biWidth = 0; },
+                     +[](BITMAPINFOHEADER& x) { x.biBitCount = 64; }, +[](BITMAPINFOHEADER& x) { x.biSize = 16; },
+                     +[](BITMAPINFOHEADER& x) { x.biCompression = 5; }}) {
     Image fresh(24);
     BITMAPINFOHEADER& f = *reinterpret_cast<BITMAPINFOHEADER*>(fresh.info.data());
     spoil(f);

@@ -3,7 +3,7 @@
 # tree against it and run in a virtual display, through the CMake package and through
 # pkg-config; and the source tree taken in by another project with FetchContent.
 # Usage: package_test.sh BUILD_DIR SOURCE_DIR C++_COMPILER
-set -u
+set -u -o pipefail
 build_dir=$1
 source_dir=$2
 cxx=$3
@@ -13,7 +13,6 @@ e2e_require_tools || exit 77
 work=$(mktemp -d)
 trap 'e2e_cleanup; rm -rf "$work"' EXIT
 prefix=$work/prefix
-fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null || fail "cmake --install"
 include=$prefix/include/vornel
@@ -76,6 +75,15 @@ run_new_game() {
 }
 run_new_game "$program"
 run_new_game "$work/my_game_pc"
+
+# An example built alone against the package, then used as its end-to-end test uses it.
+cp -r "$source_dir/examples/pictures" "$work/pictures"
+rm -rf "$work/pictures/build"
+cmake -S "$work/pictures" -B "$work/pictures/build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
+  -DCMAKE_PREFIX_PATH="$prefix" >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; fail "configure the example"; }
+cmake --build "$work/pictures/build" >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build the example"; }
+bash "$source_dir/tests/e2e/example_pictures_test.sh" "$work/pictures/build/pictures" "$source_dir" \
+  | grep -v '^CRITICAL' || fail "the example built outside the tree"
 
 # Another project that takes the source tree in with FetchContent builds only the library,
 # with none of the tests, tools or examples.

@@ -127,16 +127,20 @@ TEST_F(WaveFilesTest, ShortAndOverlongFiles) {
   EXPECT_EQ(std::vector<BYTE>(all.begin() + 100, all.end()), std::vector<BYTE>(100, 0x80));
 }
 
-// No chunk is parsed: a longer format chunk moves the data tag, and the reader takes
-// whatever lies at offset 40 as the data size (here cut to the file).
-TEST_F(WaveFilesTest, LongerFormatChunkIsReadAsTheCanonicalLayout) {
+// A longer format chunk (here with its cbSize) moves the data chunk, which is found where it
+// lies: its samples, not the bytes at offset 44.
+TEST_F(WaveFilesTest, LongerFormatChunkIsSkippedToTheData) {
   std::vector<BYTE> bytes = WaveBytes(16, 1, 8000, Pattern(60));
   bytes[16] = 18;
   bytes.insert(bytes.begin() + 36, {0, 0});  // cbSize; "data" now starts at 38
   WaveFile wave;
   ASSERT_EQ(wave.Open(Write("long-fmt.wav", bytes).c_str()), 1);
   EXPECT_EQ(wave.GetFormat()->nSamplesPerSec, 8000u);
-  EXPECT_EQ(wave.DataSize, 62u);  // 0x74 0x61 0x3C 0x00 at 40 is 3957108, more than the file
+  EXPECT_EQ(wave.DataStart, 46u);
+  EXPECT_EQ(wave.DataSize, 60u);
+  std::vector<BYTE> out(60);
+  EXPECT_EQ(wave.Read(out.data(), 60), 60u);
+  EXPECT_EQ(out, Pattern(60));
 }
 
 }  // namespace

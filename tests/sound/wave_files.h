@@ -15,6 +15,18 @@ inline void PutLittleEndian(std::vector<BYTE>& bytes, size_t offset, DWORD value
   for (int i = 0; i < size; i++) bytes[offset + i] = (BYTE)(value >> (8 * i));
 }
 
+// A plain format record (16 bytes, or more with zeros after it).
+inline std::vector<BYTE> FormatRecord(WORD tag, WORD channels, DWORD rate, WORD bits, size_t bytes = 16) {
+  std::vector<BYTE> f(bytes, 0);
+  PutLittleEndian(f, 0, tag, 2);
+  PutLittleEndian(f, 2, channels, 2);
+  PutLittleEndian(f, 4, rate, 4);
+  PutLittleEndian(f, 8, rate * channels * bits / 8, 4);
+  PutLittleEndian(f, 12, channels * bits / 8, 2);
+  PutLittleEndian(f, 14, bits, 2);
+  return f;
+}
+
 // The canonical 44-byte header, declaring `declaredSize` data bytes, then the samples.
 inline std::vector<BYTE> WaveBytes(WORD bits, WORD channels, DWORD rate, const std::vector<BYTE>& samples,
                                    DWORD declaredSize) {
@@ -23,12 +35,8 @@ inline std::vector<BYTE> WaveBytes(WORD bits, WORD channels, DWORD rate, const s
   PutLittleEndian(bytes, 4, 36 + declaredSize, 4);
   memcpy(&bytes[8], "WAVEfmt ", 8);
   PutLittleEndian(bytes, 16, 16, 4);
-  PutLittleEndian(bytes, 20, WAVE_FORMAT_PCM, 2);
-  PutLittleEndian(bytes, 22, channels, 2);
-  PutLittleEndian(bytes, 24, rate, 4);
-  PutLittleEndian(bytes, 28, rate * channels * bits / 8, 4);
-  PutLittleEndian(bytes, 32, channels * bits / 8, 2);
-  PutLittleEndian(bytes, 34, bits, 2);
+  std::vector<BYTE> format = FormatRecord(WAVE_FORMAT_PCM, channels, rate, bits);
+  std::copy(format.begin(), format.end(), bytes.begin() + 20);
   memcpy(&bytes[36], "data", 4);
   PutLittleEndian(bytes, 40, declaredSize, 4);
   std::copy(samples.begin(), samples.end(), bytes.begin() + 44);

@@ -112,16 +112,34 @@ INSTANTIATE_TEST_SUITE_P(
                       Malformed{"ZeroWidth", [](std::vector<BYTE>& f) { Put32(f, 18, 0); }},
                       Malformed{"ZeroHeight", [](std::vector<BYTE>& f) { Put32(f, 22, 0); }},
                       Malformed{"NegativeWidth", [](std::vector<BYTE>& f) { Put32(f, 18, (unsigned)-4); }},
-                      Malformed{"TopDown", [](std::vector<BYTE>& f) { Put32(f, 22, (unsigned)-4); }},
                       Malformed{"HugeWidth", [](std::vector<BYTE>& f) { Put32(f, 18, 0x40000000); }},
                       Malformed{"HugeHeight", [](std::vector<BYTE>& f) { Put32(f, 22, 0x7FFFFFFF); }},
-                      Malformed{"OneBit", [](std::vector<BYTE>& f) { Put16(f, 28, 1); }},
-                      Malformed{"FourBits", [](std::vector<BYTE>& f) { Put16(f, 28, 4); }},
+                      Malformed{"TwoBits", [](std::vector<BYTE>& f) { Put16(f, 28, 2); }},
+                      Malformed{"FourBitsTableCut", [](std::vector<BYTE>& f) { Put16(f, 28, 4); }},
+                      Malformed{"SixtyFourBits", [](std::vector<BYTE>& f) { Put16(f, 28, 64); }},
                       Malformed{"ZeroBits", [](std::vector<BYTE>& f) { Put16(f, 28, 0); }},
-                      Malformed{"Compressed", [](std::vector<BYTE>& f) { Put32(f, 30, 1); }},
-                      Malformed{"Bitfields", [](std::vector<BYTE>& f) { Put32(f, 30, 3); }},
-                      Malformed{"CoreHeader", [](std::vector<BYTE>& f) { Put32(f, 14, 12); }},
-                      Malformed{"V5Header", [](std::vector<BYTE>& f) { Put32(f, 14, 124); }},
+                      Malformed{"HugeDepth", [](std::vector<BYTE>& f) { Put16(f, 28, 30000); }},
+                      Malformed{"RunLengthOf24Bits", [](std::vector<BYTE>& f) { Put32(f, 30, 1); }},
+                      Malformed{"BitfieldsOf24Bits", [](std::vector<BYTE>& f) { Put32(f, 30, 3); }},
+                      Malformed{"Jpeg", [](std::vector<BYTE>& f) { Put32(f, 30, 4); }},
+                      Malformed{"Png", [](std::vector<BYTE>& f) { Put32(f, 30, 5); }},
+                      Malformed{"OtherCompression", [](std::vector<BYTE>& f) { Put32(f, 30, 6); }},
+                      Malformed{"CoreHeaderOfZeroHeight", [](std::vector<BYTE>& f) { Put32(f, 14, 12); }},
+                      Malformed{"HeaderOf16Bytes", [](std::vector<BYTE>& f) { Put32(f, 14, 16); }},
+                      Malformed{"HeaderOf13Bytes", [](std::vector<BYTE>& f) { Put32(f, 14, 13); }},
+                      Malformed{"HeaderPastTheFile", [](std::vector<BYTE>& f) { Put32(f, 14, 124); Put32(f, 10, 138); f.resize(100); }},
+                      Malformed{"RowsInsideTheHeader", [](std::vector<BYTE>& f) { Put32(f, 14, 124); }},
+                      Malformed{"RowsPastTheFile", [](std::vector<BYTE>& f) { Put32(f, 10, 60); }},
+                      Malformed{"OffBitsPastTheFile", [](std::vector<BYTE>& f) { Put32(f, 10, 0xFFFFFFF0u); }},
+                      Malformed{"TopDownRunLength", [](std::vector<BYTE>& f) {
+                        Put16(f, 28, 8), Put32(f, 30, 1), Put32(f, 22, (unsigned)-4), Put32(f, 34, 8), Put32(f, 46, 1);
+                      }},
+                      Malformed{"RunLengthWithoutSize", [](std::vector<BYTE>& f) {
+                        Put16(f, 28, 8), Put32(f, 30, 1), Put32(f, 34, 0), Put32(f, 46, 1);
+                      }},
+                      Malformed{"RunLengthSizePastTheFile", [](std::vector<BYTE>& f) {
+                        Put16(f, 28, 8), Put32(f, 30, 1), Put32(f, 34, 100), Put32(f, 46, 1);
+                      }},
                       Malformed{"EightBitsWithoutTable", [](std::vector<BYTE>& f) { Put16(f, 28, 8); }}),
     [](const ::testing::TestParamInfo<Malformed>& info) { return std::string(info.param.name); });
 
@@ -290,6 +308,59 @@ TEST_F(VideoTest, GetBitmapSizeOfAShortFileGivesZeros) {
   EXPECT_TRUE(GetBitmapSize(w, h, "short.bmp"));
   EXPECT_EQ(w, 0xFFFF);  // bytes 18 and 19 were there
   EXPECT_EQ(h, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Files of the canonical layouts (40-byte header, 256-entry table for 8 bits, rows from 54 or
+// 1078, bottom row first), as the system's own pictures are, load as they always did: every
+// pixel is MakeColor of the file's red, green and blue, 5-bit fields widened as r << 3 | r >> 2.
+DWORD CanonicalPixel(const std::vector<BYTE>& f, int width, int height, int bits, int x, int y) {
+  size_t rowBytes = ((size_t)width * bits / 8 + 3) & ~(size_t)3;
+  const BYTE* p = &f[(bits == 8 ? 1078 : 54) + (size_t)(height - 1 - y) * rowBytes + (size_t)x * bits / 8];
+  switch (bits) {
+    case 8: return MakeColor(f[54 + 4 * p[0] + 2], f[54 + 4 * p[0] + 1], f[54 + 4 * p[0]]);
+    case 16: {
+      unsigned v = p[0] | p[1] << 8, r = (v >> 10) & 31, g = (v >> 5) & 31, b = v & 31;
+      return MakeColor(r << 3 | r >> 2, g << 3 | g >> 2, b << 3 | b >> 2);
+    }
+    default: return MakeColor(p[2], p[1], p[0]);
+  }
+}
+
+TEST_F(VideoTest, CanonicalFilesLoadAsBefore) {
+  std::vector<std::pair<std::string, std::vector<BYTE>>> files;
+  for (const char* name : {"star.bmp", "ostrane2.bmp"})
+    files.push_back({name, ReadWholeFile(std::string(GAME_SOURCE_DIR) + "/data/" + name)});
+  for (int bits : {8, 16, 24, 32}) {
+    std::vector<std::vector<BYTE>> rows(7);
+    for (int y = 0; y < 7; y++)
+      for (int i = 0; i < 9 * bits / 8; i++) rows[y].push_back((BYTE)(y * 37 + i * 11 + 5));
+    for (int y = 0; y < 7; y++)
+      if (bits == 32)
+        for (int i = 3; i < 36; i += 4) rows[y][i] = 0;  // the fourth byte as the system writes it
+    files.push_back({"made" + std::to_string(bits) + ".bmp", BitmapFile(9, 7, bits, rows)});
+  }
+  for (int display : {8, 16, 32}) {
+    StartDisplay(display);
+    for (const auto& file : files) {
+      SCOPED_TRACE(file.first + " on " + std::to_string(display));
+      const std::vector<BYTE>& f = file.second;
+      ASSERT_GE(f.size(), 54u);
+      int width = (int)Get32(f, 18), height = (int)Get32(f, 22), bits = (int)Get16(f, 28);
+      WriteBytesFile("sheet.bmp", f);
+      IDirectDrawSurface7* s = LoadBitmapSurface("sheet.bmp");
+      ASSERT_NE(s, nullptr);
+      int wrong = 0;
+      for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) wrong += SurfacePixel(s, x, y) != CanonicalPixel(f, width, height, bits, x, y);
+      EXPECT_EQ(wrong, 0);
+      s->Release();
+    }
+    ReleaseDirectDraw();
+  }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "test_window.h"
 #include "testing/seam.h"
-#include "win32/entry.h"
+#include "platform_entry.h"
 #include "win32/host_translation.h"
 
 namespace {

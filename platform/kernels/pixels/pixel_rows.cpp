@@ -305,10 +305,10 @@ void Convert565Row(const uint16_t* s, uint32_t* out, int count, RgbShifts shifts
   Convert565Plain(s, out, count, shifts);
 }
 
-void PrepareRowScale(RowScale* scale, int width, int sourceWidth) {
-  if (scale->width == width && scale->sourceWidth == sourceWidth) return;
-  scale->width = width;
-  scale->sourceWidth = sourceWidth;
+namespace {
+
+void BuildRowScale(RowScale* scale, int width, int sourceWidth) {
+  scale->blockStep = 0;  // no blocks for a narrowed row either
   scale->columns.resize((size_t)width);
   for (int x = 0; x < width; x++) scale->columns[(size_t)x] = (int)((long long)x * sourceWidth / width);
   scale->groupStarts.clear();
@@ -328,7 +328,6 @@ void PrepareRowScale(RowScale* scale, int width, int sourceWidth) {
   // The 4-group pattern: each group k of a block starts blockStep source pixels after the
   // group 4 before it and reads the same offsets.
   size_t groups = scale->groupStarts.size();
-  scale->blockStep = 0;
   if (groups < 8) return;
   int step = scale->groupStarts[4] - scale->groupStarts[0];
   for (size_t g = 4; g < groups; g++) {
@@ -337,6 +336,18 @@ void PrepareRowScale(RowScale* scale, int width, int sourceWidth) {
       if (scale->groupOffsets[g * 8 + i] != scale->groupOffsets[(g % 4) * 8 + i]) return;
   }
   scale->blockStep = step;
+}
+
+}  // namespace
+
+void PrepareRowScale(RowScale* scale, int width, int sourceWidth) {
+  if (scale->width == width && scale->sourceWidth == sourceWidth) return;
+  // Known by its widths only once whole: an allocation that fails on the way leaves it to be
+  // made again by the next call.
+  scale->width = scale->sourceWidth = 0;
+  BuildRowScale(scale, width, sourceWidth);
+  scale->width = width;
+  scale->sourceWidth = sourceWidth;
 }
 
 void ScaleRow32(const RowScale& scale, const uint32_t* source, uint32_t* out) {

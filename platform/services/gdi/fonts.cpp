@@ -107,7 +107,7 @@ std::string FindFile(const std::string& family, int weight, bool italic) {
       file = reinterpret_cast<const char*>(path);
   }
 #endif
-  files[key] = file;
+  files.emplace(key, file);  // whole or not at all: a failed copy leaves no empty entry
   return file;
 }
 

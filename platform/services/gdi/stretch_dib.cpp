@@ -1,45 +1,29 @@
-// Bitmap transfer into a context's buffer: every bitmap pixel converted to the buffer's
-// format (8-bit ones through the bitmap's own colour table), scaled to the destination by
-// the nearest pixel and clipped to the buffer.
+// Bitmap transfer into a context's buffer: every bitmap pixel, decoded by the bitmap layout's
+// own rules (kernels/dib/bitmap_dib.h), converted to the buffer's format, scaled to the destination
+// by the platform's rules (SourceSpan) and clipped to the buffer.
+//
+// The platform has two ways of drawing, and both show: a transfer of the same size whose
+// source starts at the image's origin (xSrc and ySrc 0), as the loading of a whole sheet is,
+// leaves the pixels a compressed image does not set as the buffer had them and takes a
+// top-down image's rows from its top; every other transfer gives those pixels the colour of
+// entry 0 and counts ySrc from the bottom of the image for both row orders.
 
+#include <new>
 
 #include "gdi/device_context.h"
+#include "dib/bitmap_dib.h"
 
 namespace {
 
-struct SourceImage {
-  const BYTE* bits;
-  int width;
-  int height;  // rows
-  bool bottomUp;
-  int depth;
-  size_t rowBytes;
-  const RGBQUAD* table;
-  int tableSize;
-};
-
-const BYTE* SourceRow(const SourceImage& s, int y) {  // y counted from the top of the image
-  int stored = s.bottomUp ? s.height - 1 - y : y;
-  return s.bits + (size_t)stored * s.rowBytes;
-}
-
-// The buffer's pixel value for every colour of an 8-bit bitmap, worked out once.
-void MapTable(const SourceImage& s, const PixelBuffer& b, DWORD* map) {
-  for (int i = 0; i < 256; i++) {
-    if (i < s.tableSize)
-      map[i] = PixelFromRgb(b, s.table[i].rgbRed, s.table[i].rgbGreen, s.table[i].rgbBlue);
-    else
-      map[i] = PixelFromRgb(b, 0, 0, 0);
-  }
-}
-
+// A 32-bit buffer also takes the fourth byte the decoded pixel carries.
 struct Converter {
   const PixelBuffer* buffer;
   DWORD lastRgb = 0xFFFFFFFF;  // one remembered colour saves the palette search on runs
   DWORD lastPixel = 0;
-  DWORD operator()(BYTE r, BYTE g, BYTE b) {
+  DWORD operator()(DWORD rgb) {
+    BYTE r = (BYTE)(rgb >> 16), g = (BYTE)(rgb >> 8), b = (BYTE)rgb;
+    if (buffer->bits == 32) return PixelFromRgb(*buffer, r, g, b) | (rgb & 0xFF000000);
     if (buffer->bits != 8) return PixelFromRgb(*buffer, r, g, b);
-    DWORD rgb = (DWORD)r << 16 | (DWORD)g << 8 | b;
     if (rgb != lastRgb) {
       lastRgb = rgb;
       lastPixel = PixelFromRgb(*buffer, r, g, b);
@@ -48,17 +32,35 @@ struct Converter {
   }
 };
 
-DWORD SourcePixel(const SourceImage& s, const BYTE* row, int x, const DWORD* map, Converter& convert) {
-  switch (s.depth) {
-    case 8: return map[row[x]];
-    case 16: {
-      WORD p = (WORD)(row[2 * x] | row[2 * x + 1] << 8);
-      BYTE r = (BYTE)((p >> 10) & 31), g = (BYTE)((p >> 5) & 31), b = (BYTE)(p & 31);
-      return convert((BYTE)(r << 3 | r >> 2), (BYTE)(g << 3 | g >> 2), (BYTE)(b << 3 | b >> 2));
-    }
-    case 24: return convert(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
-    default: return convert(row[4 * x + 2], row[4 * x + 1], row[4 * x]);
+// One decoded source row at a time, and the AND of the rows one destination row takes.
+struct RowCache {
+  DWORD* rgb;
+  BYTE* set;
+  DWORD* combined;
+  long long row = -1;
+};
+
+long long CeilDiv(__int128 n, long long d) { return (long long)(n >= 0 ? (n + d - 1) / d : n / d); }
+
+// The source pixels one destination pixel takes along one axis, first and last. Enlarging,
+// the one under its centre (a centre on a border takes the pixel before it); shrinking, every
+// source pixel whose centre falls in it, which the platform's default way of stretching
+// combines with AND.
+struct Span {
+  long long first, last;
+};
+
+Span SourceSpan(long long d, long long src, long long dst) {
+  if (dst == src) return {d, d};
+  if (dst > src) {
+    long long s = (long long)(((__int128)(2 * d + 1) * src - 1) / (2 * dst));
+    return {s, s};
   }
+  auto firstMapped = [&](long long k) {
+    long long s = CeilDiv((__int128)2 * src * k + 1 - dst, 2 * dst);
+    return s < 0 ? 0 : s;
+  };
+  return {firstMapped(d), firstMapped(d + 1) - 1};
 }
 
 }  // namespace
@@ -67,41 +69,73 @@ int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeigh
                   int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) {
   DeviceContext* dc = ContextOf(handle);
   if (dc == NULL || bits == NULL || info == NULL || usage != DIB_RGB_COLORS || rop != SRCCOPY) return 0;
-  const BITMAPINFOHEADER& h = info->bmiHeader;
-  if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biCompression != BI_RGB || h.biWidth <= 0 || h.biHeight == 0)
-    return 0;
-  int depth = h.biBitCount;
-  if (depth != 8 && depth != 16 && depth != 24 && depth != 32) return 0;
   if (destWidth <= 0 || destHeight <= 0 || srcWidth <= 0 || srcHeight <= 0) return 0;
-  SourceImage s;
-  s.bits = static_cast<const BYTE*>(bits);
-  s.width = h.biWidth;
-  s.bottomUp = h.biHeight > 0;
-  s.height = s.bottomUp ? h.biHeight : -(long long)h.biHeight > 0x7FFFFFFF ? 0x7FFFFFFF : -h.biHeight;
-  s.depth = depth;
-  s.rowBytes = ((size_t)s.width * depth / 8 + 3) & ~(size_t)3;
-  s.table = reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const BYTE*>(info) + h.biSize);
-  s.tableSize = depth == 8 ? (h.biClrUsed == 0 || h.biClrUsed > 256 ? 256 : (int)h.biClrUsed) : 0;
-  // The source rectangle's corner: from the top of a top-down image, from the bottom of a
-  // bottom-up one, as the platform counts it.
-  long long top = s.bottomUp ? (long long)s.height - ySrc - srcHeight : ySrc;
+  dib::Source s;
+  if (!s.Open(reinterpret_cast<const uint8_t*>(info), static_cast<const uint8_t*>(bits))) return 0;
+  const long long width = s.Width(), height = s.Height();
+  RowCache cache;
+  cache.rgb = new (std::nothrow) DWORD[width];
+  cache.set = new (std::nothrow) BYTE[width];
+  cache.combined = new (std::nothrow) DWORD[width];
+  if (cache.rgb == NULL || cache.set == NULL || cache.combined == NULL) {
+    delete[] cache.rgb;
+    delete[] cache.set;
+    delete[] cache.combined;
+    return 0;
+  }
+  const bool direct = srcWidth == destWidth && srcHeight == destHeight && xSrc == 0 && ySrc == 0;
+  // The source rectangle's top row.
+  long long top = direct && s.layout().height < 0 ? 0 : height - ySrc - srcHeight;
   const PixelBuffer& b = dc->buffer;
-  DWORD map[256];
-  if (depth == 8) MapTable(s, b, map);
   Converter convert{&b};
-  for (int dy = 0; dy < destHeight; dy++) {
-    long long y = (long long)yDest + dy;
-    if (y < 0 || y >= b.height) continue;
-    long long sy = top + (long long)dy * srcHeight / destHeight;
-    if (sy < 0 || sy >= s.height) continue;  // never read outside the image
-    const BYTE* row = SourceRow(s, (int)sy);
-    for (int dx = 0; dx < destWidth; dx++) {
-      long long x = (long long)xDest + dx;
-      if (x < 0 || x >= b.width) continue;
-      long long sx = (long long)xSrc + (long long)dx * srcWidth / destWidth;
-      if (sx < 0 || sx >= s.width) continue;
-      StorePixel(b, (int)x, (int)y, SourcePixel(s, row, (int)sx, map, convert));
+  // Only the destination rows and columns on the buffer.
+  long long dyFirst = yDest < 0 ? -(long long)yDest : 0, dyEnd = (long long)b.height - yDest;
+  long long dxFirst = xDest < 0 ? -(long long)xDest : 0, dxEnd = (long long)b.width - xDest;
+  if (dyEnd > destHeight) dyEnd = destHeight;
+  if (dxEnd > destWidth) dxEnd = destWidth;
+  for (long long dy = dyFirst; dy < dyEnd; dy++) {
+    Span rows = SourceSpan(dy, srcHeight, destHeight);
+    long long first = top + rows.first, last = top + rows.last;
+    if (first < 0) first = 0;  // never read outside the image
+    if (last >= height) last = height - 1;
+    if (first > last) continue;
+    const DWORD* row = cache.rgb;
+    if (first == last) {
+      if (first != cache.row) {
+        s.DecodeRow((uint32_t)first, cache.rgb, cache.set);
+        cache.row = first;
+      }
+    } else {
+      for (long long x = 0; x < width; x++) cache.combined[x] = 0xFFFFFFFF;
+      for (long long sy = first; sy <= last; sy++) {
+        s.DecodeRow((uint32_t)sy, cache.rgb, cache.set);
+        for (long long x = 0; x < width; x++) cache.combined[x] &= cache.rgb[x];
+      }
+      cache.row = -1;
+      row = cache.combined;
+    }
+    if (srcWidth == destWidth) {  // one source pixel for each destination pixel
+      long long from = dxFirst, to = dxEnd;
+      if (xSrc + from < 0) from = -(long long)xSrc;
+      if (xSrc + to > width) to = width - xSrc;
+      for (long long dx = from; dx < to; dx++)
+        if (!direct || cache.set[xSrc + dx]) StorePixel(b, (int)(xDest + dx), (int)(yDest + dy), convert(row[xSrc + dx]));
+      continue;
+    }
+    for (long long dx = dxFirst; dx < dxEnd; dx++) {
+      Span columns = SourceSpan(dx, srcWidth, destWidth);
+      long long from = xSrc + columns.first, to = xSrc + columns.last;
+      if (from < 0) from = 0;
+      if (to >= width) to = width - 1;
+      if (from > to || (direct && !cache.set[from])) continue;
+      DWORD rgb = row[from];
+      for (long long sx = from + 1; sx <= to; sx++) rgb &= row[sx];
+      StorePixel(b, (int)(xDest + dx), (int)(yDest + dy), convert(rgb));
     }
   }
-  return srcHeight;
+  delete[] cache.combined;
+  delete[] cache.rgb;
+  delete[] cache.set;
+  // The platform answers with the image's height, whatever part of it was drawn.
+  return (int)height;
 }

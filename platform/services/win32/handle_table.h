@@ -6,7 +6,8 @@
 // Handles given to game code as plain values (windows, device contexts, fonts, files) are
 // numbers counted from a start of their own and never given twice: a stale handle stays stale
 // even where the allocator hands its object's memory to a new one. Interfaces that game code
-// calls through (surfaces, palettes, sound buffers) are their objects' own addresses.
+// calls through (surfaces, palettes, sound buffers) are their objects' own addresses: a
+// released one is refused until a new object of its kind takes its memory.
 #pragma once
 
 #include <stdint.h>

@@ -13,7 +13,7 @@
 #include "win32/no_throw.h"
 #include "win32/service_parts.h"
 #include "win32/win32_state.h"
-#include "win32/entry.h"
+#include "platform_entry.h"
 
 #define ERROR_INVALID_WINDOW_HANDLE 1400
 #define ERROR_CLASS_ALREADY_EXISTS 1410

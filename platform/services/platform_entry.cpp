@@ -1,4 +1,4 @@
-#include "platform_stop.h"
+#include "platform_entry.h"
 
 #include "ddraw/display.h"
 #include "dinput/dinput_objects.h"

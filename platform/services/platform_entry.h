@@ -1,0 +1,14 @@
+// What a program's entry (app/main.cpp, or a game's own) asks of the layer around WinMain. Not
+// platform calls, and not for game code.
+#pragma once
+
+// The end of the layer's run. Each service starts at the first call that needs it; this stops
+// them all, releasing what the program left behind (surfaces, their contexts, palettes, fonts,
+// sound buffers, windows, files), so that nothing is left for static destructors. The entry
+// calls it after WinMain, the tests after every test; a call made afterwards starts its
+// service afresh.
+void PlatformStop();
+
+// Why the last window could not be made (no display could be opened), one line; "" once a
+// window was made, and before any was tried.
+const char* DisplayFailure();
