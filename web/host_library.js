@@ -1,6 +1,6 @@
 // The page's side of the browser backend (platform/web/page_calls.h): the canvas, the page's
 // input as a queue the backend takes from, waits that hand the thread back to the browser,
-// the message dialog, Web Audio, and the files the program writes offered as downloads.
+// Web Audio, and the files the program writes offered as downloads.
 // Linked with --js-library; the waits are ASYNCIFY imports.
 
 mergeInto(LibraryManager.library, {
@@ -12,7 +12,6 @@ mergeInto(LibraryManager.library, {
     events: [],
     wake: null,       // ends the current web_wait_input early
     active: true,     // shown and focused, as last reported
-    dialogOpen: false,
     audio: null,
     // What the audio output pulled: frames, the first and last frames not silent, the
     // largest sample of each side and the sum of squares (for a level). Read by the tests.
@@ -20,7 +19,6 @@ mergeInto(LibraryManager.library, {
     files: {},        // file name -> the bytes last written under it
 
     push: function(event) {
-      if (WebHost.dialogOpen) return;  // the program is blocked behind the dialog
       WebHost.events.push(event);
       if (WebHost.wake) WebHost.wake();
     },
@@ -56,7 +54,6 @@ mergeInto(LibraryManager.library, {
     listen: function() {
       var key = function(kind) {
         return function(e) {
-          if (WebHost.dialogOpen) return;  // the dialog's button takes Enter and Space
           WebHost.resumeAudio();
           // The browser keeps its reload, full-screen and Ctrl shortcuts; the game gets the rest.
           var browsers = e.code === 'F5' || e.code === 'F11' || e.ctrlKey || e.metaKey;
@@ -74,7 +71,7 @@ mergeInto(LibraryManager.library, {
       }, true);
       var button = function(kind) {
         return function(e) {
-          if (e.target && e.target.closest && e.target.closest('#downloads, #message')) return;
+          if (e.target && e.target.closest && e.target.closest('#downloads')) return;
           WebHost.resumeAudio();
           WebHost.push({kind: kind, x: Math.floor(e.clientX), y: Math.floor(e.clientY), button: e.button,
                         detail: Math.max(1, e.detail)});
@@ -297,37 +294,6 @@ mergeInto(LibraryManager.library, {
       // second, and at once when the page is shown (an event).
       timer = setTimeout(finish, document.hidden ? Math.max(milliseconds, 250) : milliseconds);
       WebHost.wake = finish;
-    });
-  },
-
-  web_message_box__deps: ['$WebHost'],
-  web_message_box: function(text, caption) {
-    if (typeof document === 'undefined' || !document.body) return 0;
-    var message = UTF8ToString(text), title = UTF8ToString(caption);
-    return Asyncify.handleSleep(function(wakeUp) {
-      var dialog = document.createElement('div');
-      dialog.id = 'message';
-      dialog.setAttribute('role', 'alertdialog');
-      var heading = document.createElement('div');
-      heading.className = 'caption';
-      heading.textContent = title;
-      var body = document.createElement('div');
-      body.className = 'text';
-      body.textContent = message;
-      var ok = document.createElement('button');
-      ok.textContent = 'OK';
-      dialog.append(heading, body, ok);
-      document.body.appendChild(dialog);
-      WebHost.dialogOpen = true;
-      var previousCursor = document.body.style.cursor;
-      document.body.style.cursor = '';
-      ok.addEventListener('click', function() {
-        dialog.remove();
-        WebHost.dialogOpen = false;
-        document.body.style.cursor = previousCursor;
-        wakeUp(1);
-      });
-      ok.focus();
     });
   },
 

@@ -8,7 +8,7 @@ set(WEB_FONT_DIR /usr/share/fonts/truetype/liberation)
 # the backend's waits.
 set(WEB_LINK_OPTIONS
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
-  "-sASYNCIFY_IMPORTS=['web_wait_frame','web_wait_input','web_message_box']"
+  "-sASYNCIFY_IMPORTS=['web_wait_frame','web_wait_input']"
   -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sENVIRONMENT=web
   --js-library ${PROJECT_SOURCE_DIR}/web/host_library.js --pre-js ${PROJECT_SOURCE_DIR}/web/run_main.js)
 

@@ -6,5 +6,6 @@ bool SeamClock(uint32_t*) { return false; }
 int SeamKeyState(int) { return -1; }
 bool SeamMessageBox(const void*, const char*, const char*, unsigned, bool) { return false; }
 void SeamPeekBegins() {}
+void SeamMessageBoxTurn(unsigned, int) {}
 void SeamMixerOpened(const SeamMixer*) {}
 int SeamPixelCodeLimit = 2;

@@ -25,6 +25,10 @@ bool SeamMessageBox(const void* owner, const char* text, const char* caption, un
 // Called as each PeekMessageA begins, before it takes the host's events.
 void SeamPeekBegins();
 
+// Called on each turn of a message box shown in a window (host window number), once it is drawn
+// and before the box takes the host's events.
+void SeamMessageBoxTurn(unsigned hostWindow, int turn);
+
 // The sound service's mix, for a test to drive: given when the service's output first opens,
 // NULL when the service stops.
 struct SeamMixer {

@@ -25,6 +25,8 @@ struct Win32Seam {
   void (*peekCallback)(int peekNumber) = NULL;
   int peeks = 0;
   int mouseX = 0, mouseY = 0;  // where the injected mouse is
+  void (*boxTurn)(int turn) = NULL;
+  unsigned box = 0;  // the host window of the message box shown now
 };
 Win32Seam Win32;
 
@@ -61,6 +63,11 @@ bool SeamMessageBox(const void* owner, const char* text, const char* caption, un
 void SeamPeekBegins() {
   Win32.peeks++;
   if (Win32.peekCallback) Win32.peekCallback(Win32.peeks);
+}
+
+void SeamMessageBoxTurn(unsigned hostWindow, int turn) {
+  Win32.box = hostWindow;
+  if (Win32.boxTurn) Win32.boxTurn(turn);
 }
 
 void ResetWin32Seam() { Win32 = Win32Seam(); }
@@ -120,3 +127,22 @@ void TestInjectDestroy(HWND window) { HostInjectWindowChange(HostWindowOfHandle(
 void TestInjectQuit() { HostInjectQuit(); }
 
 void TestOnPeekMessage(void (*callback)(int peekNumber)) { Win32.peekCallback = callback; }
+
+void TestOnMessageBoxTurn(void (*callback)(int turn)) { Win32.boxTurn = callback; }
+
+bool TestMessageBoxPixel(int x, int y, BYTE* red, BYTE* green, BYTE* blue) {
+  return HostReadWindowPixel(Win32.box, x, y, red, green, blue);
+}
+
+bool TestMessageBoxSize(int* width, int* height) { return HostWindowPixelsSize(Win32.box, width, height); }
+
+void TestInjectMessageBoxKey(int virtualKey) {
+  HostInjectKey(Win32.box, HostKeyOfVirtualKey(virtualKey), true, false, false, true);
+}
+
+void TestInjectMessageBoxClick(int x, int y) {
+  HostInjectButton(Win32.box, HOST_BUTTON_LEFT, true, 1, x, y);
+  HostInjectButton(Win32.box, HOST_BUTTON_LEFT, false, 1, x, y);
+}
+
+void TestInjectMessageBoxClose() { HostInjectWindowChange(Win32.box, HOST_CHANGE_CLOSE); }

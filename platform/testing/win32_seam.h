@@ -48,6 +48,16 @@ void TestInjectClose(HWND window);  // the window manager's close
 void TestInjectDestroy(HWND window);  // destroyed by another program
 void TestInjectQuit();              // the program asked to end from outside (a signal)
 
+// A message box shown in its window (no box is recorded): the callback runs on each of the box's
+// turns, once it is drawn and before it takes the host's events; the box's pixels can be read
+// and input made for it there. Positions are in the box's pixels.
+void TestOnMessageBoxTurn(void (*callback)(int turn));
+bool TestMessageBoxPixel(int x, int y, BYTE* red, BYTE* green, BYTE* blue);
+bool TestMessageBoxSize(int* width, int* height);
+void TestInjectMessageBoxKey(int virtualKey);
+void TestInjectMessageBoxClick(int x, int y);
+void TestInjectMessageBoxClose();
+
 // Called with the call's number (from 1) as each PeekMessageA begins, before it takes
 // the host's events: a test can act between the turns of a message loop. NULL stops it.
 void TestOnPeekMessage(void (*callback)(int peekNumber));

@@ -202,7 +202,14 @@ class Page:
                       "%d frames" % count)
 
     def key(self, code, down):
-        key, virtual = self.KEYS.get(code, (code, 0))
+        if code in self.KEYS:
+            key, virtual = self.KEYS[code]
+        elif code.startswith("Digit"):
+            key, virtual = code[5:], ord(code[5:])
+        elif code.startswith("Key"):
+            key, virtual = code[3:].lower(), ord(code[3:])
+        else:
+            key, virtual = code, 0
         params = {"type": "keyDown" if down else "keyUp", "code": code, "key": key,
                   "windowsVirtualKeyCode": virtual, "nativeVirtualKeyCode": virtual}
         if down and (len(key) == 1 or code == "Enter"):

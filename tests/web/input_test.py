@@ -132,7 +132,7 @@ class InputTest(unittest.TestCase):
 
     def test_a_page_without_the_focus_deactivates_the_window(self):
         self.page.key("KeyW", True)
-        self.expect(["input: keydown 87 17 0"])
+        self.expect(["input: keydown 87 17 0", "input: char 119"])
         self.page.evaluate("document.hasFocus = () => false; window.dispatchEvent(new Event('blur'))")
         self.expect(["input: keyup 87 17 0", "input: activate 0"])
         self.page.evaluate("delete document.hasFocus; window.dispatchEvent(new Event('focus'))")

@@ -2,10 +2,9 @@
 """Sound and the fatal-error dialog with an example's set-up (tests/web/programs/play_tone.cpp):
 the tone it plays is pulled by the page's audio output with its length and level, and starts
 only with the user's first key where the browser asks for a gesture; a missing picture and a
-failed sound set-up each show the FatalError message in a dialog of the page, and the program
-ends when the user closes it."""
+failed sound set-up each show FatalError's message box in the page, and the program ends when
+the user closes it."""
 import math
-import time
 import unittest
 
 import web_lib
@@ -47,32 +46,16 @@ class SoundTest(unittest.TestCase):
             page.hold_key("Space", 0.15)
             self.check_tone(page)
 
-    def check_dialog(self, page, step, status, close_with_enter=False):
-        page.wait_for("!!document.getElementById('message')", 30, "the message dialog")
-        self.assertEqual(page.evaluate("document.querySelector('#message .caption').textContent"), web_lib.FATAL_CAPTION)
-        self.assertEqual(page.evaluate("document.querySelector('#message .text').textContent"), web_lib.FATAL_TEXT % step)
-        # The program waits behind the dialog, its window hidden, until the user closes it.
-        time.sleep(0.3)
-        self.assertFalse(page.evaluate("!!Module.ended"))
-        self.assertEqual(page.evaluate("getComputedStyle(Module.canvas).display"), "none")
-        if close_with_enter:  # the dialog's button has the focus
-            page.hold_key("Enter", 0.1)
-        else:
-            page.evaluate("document.querySelector('#message button').click()")
-        page.wait_for("Module.ended === true", 30, "the program's end")
-        self.assertFalse(page.evaluate("!!document.getElementById('message')"))
-        self.assertEqual(page.status(), "The program has ended (status %d)." % status)
-
     def test_a_missing_picture_shows_the_fatal_error_dialog(self):
         with web_lib.page_run() as run:
             page = run.open("play_tone", before=before_main("FS.unlink('/data/star.bmp');"))
-            self.check_dialog(page, "LoadBitmapSurface", 2, close_with_enter=True)
+            web_lib.check_fatal_box(self, page, 2, close_with_enter=True)
 
     def test_a_sound_that_cannot_be_read_shows_the_fatal_error_dialog(self):
         # A folder where the tone would be written: the set-up's load of it fails.
         with web_lib.page_run() as run:
             page = run.open("play_tone", before=before_main("FS.mkdir('/tone.wav');"))
-            self.check_dialog(page, "pWave-Open sounds", 3)
+            web_lib.check_fatal_box(self, page, 3)
 
 
 if __name__ == "__main__":

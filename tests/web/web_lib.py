@@ -17,9 +17,11 @@ PAGE_DIR = None
 SOURCE_DIR = None
 SKIPPED = 77
 
-# Text of the platform's message box for a failed step, as FatalError shows it.
+# The caption of FatalError's message box, and the colours the layer draws its box in.
 FATAL_CAPTION = "Brevok"
-FATAL_TEXT = "Программа прервана\nОшибка в %s"
+BOX_CAPTION_COLOUR = (38, 70, 140)
+BOX_FACE_COLOUR = (236, 236, 236)
+BOX_BUTTON_COLOUR = (222, 222, 222)
 
 
 def main():
@@ -102,3 +104,35 @@ def pack16(red, green, blue, layout):
     if layout == "565":
         return (red >> 3) << 11 | (green >> 2) << 5 | blue >> 3
     return (red >> 3) << 10 | (green >> 3) << 5 | blue >> 3
+
+
+def check_fatal_box(test, page, status, close_with_enter=False):
+    """The layer's message box in the page: its window in the middle of the viewport, the
+    caption as the page's title, a caption bar, lines of dark text and the OK button;
+    the program waits behind it until Enter or a click on OK closes it."""
+    page.wait_for("document.title === %r" % FATAL_CAPTION, 30, "the message box")
+    page.wait_frames(2)
+    width, height = page.canvas_size()
+    pixels = page.canvas_pixels()
+    at = lambda x, y: tuple(pixels[4 * (y * width + x):4 * (y * width + x) + 3])
+    test.assertEqual(at(width // 2, 4), BOX_CAPTION_COLOUR)
+    test.assertEqual(at(width // 2, 30), BOX_FACE_COLOUR)
+    dark = sum(1 for y in range(30, height) for x in range(width) if max(at(x, y)) < 64)
+    test.assertGreater(dark, 100, "no text in the box")
+    button = [(x, y) for y in range(height) for x in range(width) if at(x, y) == BOX_BUTTON_COLOUR]
+    test.assertTrue(button, "no OK button")
+    style = page.evaluate("[parseInt(Module.canvas.style.left), parseInt(Module.canvas.style.top)]")
+    test.assertEqual(style, [(1024 - width) // 2, (768 - height) // 2])
+    time.sleep(0.3)
+    test.assertFalse(page.evaluate("!!Module.ended"))
+    if close_with_enter:
+        page.hold_key("Enter", 0.1)
+    else:
+        x = style[0] + sum(p[0] for p in button) // len(button)
+        y = style[1] + sum(p[1] for p in button) // len(button)
+        page.mouse("mouseMoved", x, y)
+        page.mouse("mousePressed", x, y, "left", 1)
+        page.mouse("mouseReleased", x, y, "left", 1)
+    page.wait_for("Module.ended === true", 30, "the program's end")
+    test.assertEqual(page.status(), "The program has ended." if status == 0 else
+                     "The program has ended (status %d)." % status)

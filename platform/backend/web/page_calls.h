@@ -53,8 +53,6 @@ int web_next_event(WebPageEvent* event);
 void web_wait_frame(void);
 // Waits until the page reports something or the time has passed.
 void web_wait_input(int milliseconds);
-// Waits until the user closes a dialog with the text; 0 when none can be shown.
-int web_message_box(const char* text, const char* caption);
 
 // Web Audio output at the rate, pulling frames through WebAudioPull; 0 when there is none.
 int web_audio_open(int rate);

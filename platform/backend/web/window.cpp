@@ -48,24 +48,31 @@ HostPlacement ScreenInViewport(const WebWindow& window) {
   return HostPlacement{(viewWidth - width) / 2, (viewHeight - height) / 2, width, height};
 }
 
+// The page has no desktop of its own: a window that shows no screen (a message box, a window
+// before its display is set up) shows at its own size in the middle of the viewport.
+HostPlacement WindowInViewport(const WebWindow& window) {
+  int width, height;
+  WebWindowPixelSize(window, &width, &height);
+  int viewWidth = 0, viewHeight = 0;
+  web_viewport_size(&viewWidth, &viewHeight);
+  return HostPlacement{std::max(0, (viewWidth - width) / 2), std::max(0, (viewHeight - height) / 2), width, height};
+}
+
 }  // namespace
 
 void WebPlaceCanvas(const WebWindow& window) {
   int width, height;
   WebWindowPixelSize(window, &width, &height);
   web_canvas_size(width, height);
-  if (window.screenWidth <= 0) {
-    web_canvas_place(window.x, window.y, width, height);
-    return;
-  }
-  HostPlacement at = ScreenInViewport(window);
+  HostPlacement at = window.screenWidth > 0 ? ScreenInViewport(window) : WindowInViewport(window);
   web_canvas_place(at.x, at.y, at.width, at.height);
 }
 
 void WebViewportToWindow(const WebWindow& window, int x, int y, int* outX, int* outY) {
   if (window.screenWidth <= 0 || window.screenHeight <= 0) {
-    *outX = x - window.x;
-    *outY = y - window.y;
+    HostPlacement at = WindowInViewport(window);
+    *outX = x - at.x;
+    *outY = y - at.y;
     return;
   }
   HostPlacement at = ScreenInViewport(window);
@@ -78,6 +85,7 @@ void WebViewportToWindow(const WebWindow& window, int x, int y, int* outX, int* 
 const char* HostVideoError() { return Video.error; }
 
 HostWindow HostCreateWindow(const char* title, int x, int y, int width, int height) {
+  (void)x, (void)y;  // the page places its windows itself
   // The page's side starts with the first window and stays for the run.
   if (!Video.started && !web_video_start()) {
     Video.error = "the page has no canvas for the window";
@@ -87,8 +95,6 @@ HostWindow HostCreateWindow(const char* title, int x, int y, int width, int heig
   WebWindow w;
   w.id = Video.nextId++;
   w.title = title ? title : "";
-  w.x = x;
-  w.y = y;
   w.width = width;
   w.height = height;
   Video.windows.push_back(w);

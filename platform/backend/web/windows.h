@@ -12,7 +12,7 @@
 struct WebWindow {
   HostWindow id = 0;
   std::string title;
-  int x = 0, y = 0, width = 0, height = 0;
+  int width = 0, height = 0;
   int screenWidth = 0, screenHeight = 0;  // 0 until a screen is shown
   bool windowed = false;                  // the screen at a whole multiple of its size, not filling the page
   std::vector<uint32_t> pixels;           // what HostLockPixels hands out, RGBA

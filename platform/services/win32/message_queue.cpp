@@ -150,13 +150,7 @@ void QueueInputOf(const HostEvent& in) {
     case HOST_EVENT_CLOSE: QueueInput(window, WM_CLOSE, 0, 0); break;
     // Another program destroyed the window: it is destroyed here too, with all that goes with it.
     case HOST_EVENT_DESTROYED: DestroyWindow(window); break;
-    case HOST_EVENT_QUIT: {
-      // Asked to end from outside (a signal): every window is asked to close.
-      HWND windows[8];
-      int n = LiveWindows(windows, 8);
-      for (int i = 0; i < n; i++) QueueInput(windows[i], WM_CLOSE, 0, 0);
-      break;
-    }
+    case HOST_EVENT_QUIT: AskEveryWindowToClose(); break;
   }
 }
 
@@ -232,6 +226,12 @@ void ForgetWindowMessages(HWND window) {
     for (auto it = queue->begin(); it != queue->end();)
       it = it->msg.hwnd == window ? queue->erase(it) : std::next(it);
   KillTimersOf(window);
+}
+
+void AskEveryWindowToClose() {
+  HWND windows[8];
+  int n = LiveWindows(windows, 8);
+  for (int i = 0; i < n; i++) QueueInput(windows[i], WM_CLOSE, 0, 0);
 }
 
 int TakeTypedCharacters(const MSG* keyMessage, char* characters, int max) {

@@ -1,5 +1,6 @@
 // What the service's parts know of each other: the windows (window.cpp) as the queue and the
-// dispatch see them, and the queue and the timers as the windows see them.
+// dispatch see them, the queue and the timers as the windows see them, and the message box's
+// font.
 #pragma once
 
 #include "win32/messages.h"
@@ -14,6 +15,8 @@ int LiveWindows(HWND* windows, int max);
 
 // Drops the queued messages and the timers of a window that is being destroyed.
 void ForgetWindowMessages(HWND window);
+// Asked to end from outside (a signal): every window gets a close request.
+void AskEveryWindowToClose();
 
 // The characters that the key message last taken from the queue typed (cp1251 bytes), once:
 // a second call for the same message gives none. Returns how many were stored, at most max.
@@ -22,3 +25,8 @@ int TakeTypedCharacters(const MSG* keyMessage, char* characters, int max);
 // Timers (timers.cpp): a due timer's WM_TIMER, taken when nothing else is waiting.
 bool TakeDueTimer(HWND window, MSG* message, bool remove);
 void KillTimersOf(HWND window);
+
+// The message box's font (message_box.cpp): the face the program's own text resolves to, the
+// message in the normal weight, the caption in bold.
+const int MessageBoxTextHeight = 16;
+constexpr const char* MessageBoxFace = "Arial";
