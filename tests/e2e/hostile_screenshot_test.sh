@@ -20,16 +20,21 @@ xdotool keyup F12
 [ $read_status = 0 ] || exit 1
 echo "300 reads while F12 was held, each a whole picture"
 
-# The limit is set on the running program, so F12 is known to work up to this point; the old
-# file is one the program did not write.
-scene_wait_writes_end || { echo "FAIL: screen.bmp still written after F12 was released"; exit 1; }
+# The limit is set on the running program, so F12 is known to work up to this point. A write
+# begun before it may still be renamed into place: once no temporary file is left, every write
+# still to come started under the limit. The old file is then one the program did not write.
+prlimit --pid "$GAME_PID" --fsize=500000: || { echo "FAIL: prlimit"; exit 1; }
+no_write_under_way() { ! ls "$workdir"/screen.bmp.*.tmp >/dev/null 2>&1; }
+e2e_wait_for "$E2E_DEADLINE" no_write_under_way || { echo "FAIL: a write stays under way"; exit 1; }
 cp "$source_dir/data/star.bmp" "$shot"
 before=$(md5sum <"$shot")
-prlimit --pid "$GAME_PID" --fsize=500000: || { echo "FAIL: prlimit"; exit 1; }
 e2e_hold_key F12 2
-prlimit --pid "$GAME_PID" --fsize=unlimited:
+# Checked while the limit holds: a frame that saw F12 late may still write once it is lifted.
 e2e_game_running || { echo "FAIL: the program ended while writing past the file-size limit"; cat "$GAME_LOG"; exit 1; }
-[ "$(md5sum <"$shot")" = "$before" ] || { echo "FAIL: the old screen.bmp changed under the limit"; exit 1; }
+[ "$(md5sum <"$shot")" = "$before" ] || {
+  echo "FAIL: the old screen.bmp changed under the limit: now $(stat -c %s "$shot") bytes"; exit 1
+}
+prlimit --pid "$GAME_PID" --fsize=unlimited:
 scene_screenshot
 $pixels header "$shot" || exit 1
 e2e_quit_with_escape || { echo "FAIL: still running after Esc"; cat "$GAME_LOG"; exit 1; }
