@@ -9,7 +9,8 @@ against the native build's, printed as one table.
   - the same frame shown in the page's canvas (the time waiting for the browser left out);
   - start-up: from the page's navigation to the demo's first frame shown, best and median;
   - the page's files (the demo's JavaScript, WebAssembly and data, and the page) gzip -9;
-  - the page's share of a processor while it runs the demo and while it is hidden.
+  - the page's share of a processor while it runs the demo, while it is hidden and while a
+    message box waits for the user (the panel example without its click sound).
 """
 import gzip
 import json
@@ -82,6 +83,11 @@ def main():
         page.evaluate(HIDE)
         time.sleep(0.5)
         hidden = processor_share(page)
+        page = run.open("panel", before="window.Module = {onRuntimeInitialized: function() { "
+                                        "FS.unlink('/data/click.wav'); }};")
+        page.send("Performance.enable")
+        page.wait_for("document.title === 'Brevok'", 30, "the panel's message box")
+        boxed = processor_share(page)
     sizes = {name: len(gzip.compress(open(os.path.join(page_dir, name), "rb").read(), 9)) for name in PAGE_FILES}
     total = sum(sizes.values())
     starts.sort()
@@ -103,6 +109,7 @@ def main():
     row("  all the page's files", "%.0f" % (total / 1024.0), "KiB", "< 2048 KiB", total < 2 * 1024 * 1024)
     row("4 the page's busy share, running the demo", "%.0f" % (100 * running), "%")
     row("  hidden", "%.1f" % (100 * hidden), "%", "about 0", hidden < 0.02)
+    row("  showing a message box", "%.0f" % (100 * boxed), "%")
 
 
 if __name__ == "__main__":
