@@ -5,8 +5,6 @@ quieter; the picture toy's zoom keys play its blip pitched, so shorter; the pane
 click sound shows FatalError's box; the panel's Quit button ends it and the page says so."""
 import os
 import struct
-import time
-import unittest
 
 import web_lib
 
@@ -26,15 +24,7 @@ def wave_sound(path):
     return rate, sounding[-1] - sounding[0] + 1, max(abs(v) for v in samples) / 32768.0
 
 
-class ExamplesTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.run_ = web_lib.page_run().__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.run_.__exit__(None, None, None)
-
+class ExamplesTest(web_lib.SharedBrowserTest):
     def data(self, example, name):
         return os.path.join(web_lib.SOURCE_DIR, "examples", example, "data", name)
 

@@ -4,7 +4,6 @@ prints every input message): keys by their position to the platform's virtual ke
 codes, typed characters in the program's code page, the mouse in screen pixels of the scaled
 screen with its buttons and double clicks, and a hidden page as a deactivated window."""
 import time
-import unittest
 
 import web_lib
 from demo_test import HIDE, SHOW
@@ -42,15 +41,7 @@ KEYS = [
 CONTROL_CHARACTERS = {"Enter": 13, "Tab": 9, "Backspace": 8}
 
 
-class InputTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.run_ = web_lib.page_run().__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.run_.__exit__(None, None, None)
-
+class InputTest(web_lib.SharedBrowserTest):
     def setUp(self):
         self.page = self.run_.open("input_log")
         self.page.wait_for("!!document.title && Module.webFrames > 2", 30, "the first frames")

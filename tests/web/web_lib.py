@@ -47,6 +47,18 @@ def page_run(autoplay=True):
     return devtools.PageRun(PAGE_DIR, autoplay)
 
 
+class SharedBrowserTest(unittest.TestCase):
+    """Tests that open their pages in one browser, started once for the class."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.run_ = page_run().__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.run_.__exit__(None, None, None)
+
+
 def scene_pixels(*args):
     """Runs a check of tests/e2e/scene_pixels.py; returns (passed, what it printed)."""
     script = os.path.join(SOURCE_DIR, "tests", "e2e", "scene_pixels.py")
