@@ -139,6 +139,21 @@ class InputTest(web_lib.SharedBrowserTest):
         self.page.evaluate(SHOW)
         self.expect(["input: activate 1"])
 
+    def test_a_message_box_shows_over_the_window_and_gives_it_back(self):
+        self.page.key("F2", True)
+        self.page.wait_for("document.title === 'Box'", 30, "the message box")
+        self.page.key("F2", False)
+        box = self.page.canvas_size()
+        self.assertLess(box[0], 800)
+        self.page.hold_key("Enter", 0.1)
+        self.page.wait_console("input: box closed")
+        self.assertEqual(self.page.evaluate("document.title"), "input")
+        self.page.wait_frames(5)
+        self.assertEqual(self.page.canvas_size(), (800, 600))
+        pixels = self.page.canvas_pixels()
+        self.assertEqual(tuple(pixels[4 * (300 * 800 + 400):4 * (300 * 800 + 400) + 3]), (16, 40, 57),
+                         "the window's own frame is not shown again")
+
     def test_a_hidden_page_deactivates_the_window_and_lets_go_of_held_keys(self):
         self.page.key("ArrowLeft", True)
         self.expect(["input: keydown 37 75 1"])

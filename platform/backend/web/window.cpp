@@ -1,6 +1,7 @@
 // Windows and the canvas: a window is a record here until it is shown, when it takes the
-// canvas. Once a screen is shown the canvas holds the screen's pixels, scaled by the page as
-// large as fits in the viewport with its aspect kept.
+// canvas; when it is hidden or goes, the canvas goes back to the window shown before it (a
+// message box over the program's window). Once a screen is shown the canvas holds the screen's
+// pixels, scaled by the page as large as fits in the viewport with its aspect kept.
 #include <algorithm>
 
 #include "host/host_screen.h"
@@ -14,9 +15,11 @@ struct WebVideo {
   const char* error = "";
   HostWindow nextId = 1;
   std::vector<WebWindow> windows;
-  HostWindow canvasOwner = 0;
+  std::vector<HostWindow> shown;  // the shown windows, the one shown last (the canvas's) at the end
 };
 WebVideo Video;
+
+HostWindow CanvasOwner() { return Video.shown.empty() ? 0 : Video.shown.back(); }
 
 }  // namespace
 
@@ -26,7 +29,29 @@ WebWindow* WebWindowOf(HostWindow window) {
   return NULL;
 }
 
-WebWindow* WebCanvasWindow() { return WebWindowOf(Video.canvasOwner); }
+WebWindow* WebCanvasWindow() { return WebWindowOf(CanvasOwner()); }
+
+namespace {
+
+// The canvas to the window shown last, or hidden when none is shown.
+void GiveCanvas() {
+  WebWindow* w = WebCanvasWindow();
+  if (w == NULL) {
+    web_canvas_show(0);
+    return;
+  }
+  web_canvas_title(w->title.c_str());
+  WebPlaceCanvas(*w);
+  web_canvas_show(1);
+}
+
+void Unshow(HostWindow window) {
+  bool owned = CanvasOwner() == window;
+  Video.shown.erase(std::remove(Video.shown.begin(), Video.shown.end(), window), Video.shown.end());
+  if (owned) GiveCanvas();
+}
+
+}  // namespace
 
 void WebWindowPixelSize(const WebWindow& window, int* width, int* height) {
   bool screen = window.screenWidth > 0 && window.screenHeight > 0;
@@ -106,25 +131,19 @@ void HostDestroyWindow(HostWindow window) {
   auto it = std::find_if(Video.windows.begin(), Video.windows.end(), [&](const WebWindow& w) { return w.id == window; });
   if (it == Video.windows.end()) return;
   Video.windows.erase(it);
-  if (Video.canvasOwner == window) {
-    Video.canvasOwner = 0;
-    web_canvas_show(0);
-  }
+  Unshow(window);
 }
 
 void HostShowWindow(HostWindow window, bool show) {
-  WebWindow* w = WebWindowOf(window);
-  if (w == NULL) return;
-  if (show) {
-    Video.canvasOwner = window;
-    web_canvas_title(w->title.c_str());
-    WebPlaceCanvas(*w);
-    web_canvas_show(1);
-    WebNoteWindowShown(window);
-  } else if (Video.canvasOwner == window) {
-    Video.canvasOwner = 0;
-    web_canvas_show(0);
+  if (WebWindowOf(window) == NULL) return;
+  if (!show) {
+    Unshow(window);
+    return;
   }
+  Video.shown.erase(std::remove(Video.shown.begin(), Video.shown.end(), window), Video.shown.end());
+  Video.shown.push_back(window);
+  GiveCanvas();
+  WebNoteWindowShown(window);
 }
 
 void HostSetWindowIcon(HostWindow window, const uint32_t* pixels, int width, int height) {

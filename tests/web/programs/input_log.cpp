@@ -1,6 +1,7 @@
 // Prints every input message its window gets, for the browser test of keys, characters, the
 // mouse and activation: the page's input through the backend and the window service, as the
-// game's window procedure receives it. Runs an 800 by 600 screen until Esc.
+// game's window procedure receives it. Runs an 800 by 600 screen until Esc; F2 shows a message
+// box over it.
 #include <stdio.h>
 
 #include "app/app.h"
@@ -64,6 +65,11 @@ int main() {
     FillRectangle(0, 0, ScreenWidth, ScreenHeight, MakeColor(20, 40, 60));
     PresentFrame();
     if (GetAsyncKeyState(VK_ESCAPE) & 0x8000) DestroyWindow(MainWindow);
+    if (GetAsyncKeyState(VK_F2) & 0x8000) {
+      MessageBoxA(MainWindow, "A message", "Box", MB_OK);
+      printf("input: box closed\n");
+      fflush(stdout);
+    }
   }
   return 0;
 }
