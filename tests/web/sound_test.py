@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Sound and the fatal-error dialog with an example's set-up (tests/web/programs/play_tone.cpp):
+"""Sound and the fatal-error box with an example's set-up (tests/web/programs/play_tone.cpp):
 the tone it plays is pulled by the page's audio output with its length and level, and starts
 only with the user's first key where the browser asks for a gesture; a missing picture and a
 failed sound set-up each show FatalError's message box in the page, and the program ends when
@@ -46,12 +46,12 @@ class SoundTest(unittest.TestCase):
             page.hold_key("Space", 0.15)
             self.check_tone(page)
 
-    def test_a_missing_picture_shows_the_fatal_error_dialog(self):
+    def test_a_missing_picture_shows_the_fatal_error_box(self):
         with web_lib.page_run() as run:
             page = run.open("play_tone", before=before_main("FS.unlink('/data/star.bmp');"))
             web_lib.check_fatal_box(self, page, 2, close_with_enter=True)
 
-    def test_a_sound_that_cannot_be_read_shows_the_fatal_error_dialog(self):
+    def test_a_sound_that_cannot_be_read_shows_the_fatal_error_box(self):
         # A folder where the tone would be written: the set-up's load of it fails.
         with web_lib.page_run() as run:
             page = run.open("play_tone", before=before_main("FS.mkdir('/tone.wav');"))

@@ -1,5 +1,5 @@
 // An example's set-up and one sound, for the browser tests of the audio output and of the
-// fatal-error dialog. It writes "tone.wav" (a 441 Hz sine at half the full level, 16-bit
+// fatal-error box. It writes "tone.wav" (a 441 Hz sine at half the full level, 16-bit
 // mono at 22,050 Hz, half a second), loads its picture "data\star.bmp" (FatalError
 // "LoadBitmapSurface" when it is missing) and the tone (the framework's own FatalError when
 // it cannot be read), plays the tone once and ends a little after it has ended.
