@@ -97,7 +97,37 @@ void PrintRow(const Collector& c, const Row& row, double bound) {
   PrintLine(row.label, ours, sdl, toBound, row.target, verdict);
 }
 
-void PrintTable(const Collector& c, const std::vector<double>& startup, double memory) {
+// The program on the real clock: each figure the median of its runs.
+struct ProgramFigures {
+  std::vector<double> startup;  // ms
+  double memory = -1;           // MB
+  std::vector<PacedFigures> paced;
+  std::vector<double> minimised;  // % of one core
+};
+
+double MedianOf(const std::vector<PacedFigures>& runs, double PacedFigures::*figure) {
+  std::vector<double> values;
+  for (const PacedFigures& run : runs) values.push_back(run.*figure);
+  return Median(values);
+}
+
+void PrintProgramRows(const ProgramFigures& p) {
+  double first = Median(p.startup);
+  PrintLine("5 start-up to first presented frame, ms", first, -1, -1, "< 100 ms", first >= 0 ? first < 100 : -1);
+  PrintLine("  peak resident memory, 1000 frames, MB", p.memory, -1, -1, "< 30 MB", p.memory >= 0 ? p.memory < 30 : -1);
+  double perFrame = MedianOf(p.paced, &PacedFigures::cpuPerFrameMs);
+  double core = MedianOf(p.paced, &PacedFigures::corePercent);
+  double rate = MedianOf(p.paced, &PacedFigures::framesPerSecond);
+  double shortest = MedianOf(p.paced, &PacedFigures::shortestFrameMs);
+  double minimised = Median(p.minimised);
+  PrintLine("6 paced demo: processor time per frame, ms", perFrame, -1, -1, "", -1);
+  PrintLine("  the same, % of one core", core, -1, -1, "< 15 %", core >= 0 ? core < 15 : -1);
+  PrintLine("  frames per second", rate, -1, -1, "97 to 103", rate >= 0 ? rate >= 97 && rate <= 103 : -1);
+  PrintLine("  shortest turn of the main loop, ms", shortest, -1, -1, "", -1);
+  PrintLine("  minimised, % of one core", minimised, -1, -1, "< 2 %", minimised >= 0 ? minimised < 2 : -1);
+}
+
+void PrintTable(const Collector& c, const ProgramFigures& program) {
   double set = c.Best("bound.memset"), copy = c.Best("bound.memcpy");
   double bound = set >= 0 && copy >= 0 ? set + copy : -1;
   SDL_Surface* window = SDL_GetWindowSurface(TheSdlWindow());
@@ -122,9 +152,7 @@ void PrintTable(const Collector& c, const std::vector<double>& startup, double m
   PrintLine("  bound: memcpy 960,000 bytes", copy, -1, -1, "", -1);
   PrintLine("  bound: memset + memcpy", bound, -1, bound > 0 ? 1 : -1, "", -1);
   PrintRow(c, Row{presentLabel, "present", true, "<= 2.5 x bound", 0, 2.5, 0}, bound);
-  double first = Median(startup);
-  PrintLine("5 start-up to first presented frame, ms", first, -1, -1, "< 100 ms", first >= 0 ? first < 100 : -1);
-  PrintLine("  peak resident memory, 1000 frames, MB", memory, -1, -1, "< 30 MB", memory >= 0 ? memory < 30 : -1);
+  PrintProgramRows(program);
 }
 
 }  // namespace
@@ -135,14 +163,21 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   if (argc > 1 && IsProbeFlag(argv[1], &kind)) return RunProbe(kind);
 
-  // The program's start-up first, while nothing else runs: the median of five.
-  std::vector<double> startup;
+  // The program itself first, while nothing else runs: start-up five times, the paced and
+  // the minimised program three times each.
+  const char* self = "/proc/self/exe";
+  ProgramFigures program;
   for (int i = 0; i < 5; i++) {
     double ms;
-    if (MeasureProbe("/proc/self/exe", ProbeStartup, &ms)) startup.push_back(ms);
+    if (MeasureProbe(self, ProbeStartup, &ms)) program.startup.push_back(ms);
   }
-  double memory = -1;
-  if (!MeasureProbe("/proc/self/exe", ProbeMemory, &memory)) memory = -1;
+  if (!MeasureProbe(self, ProbeMemory, &program.memory)) program.memory = -1;
+  for (int i = 0; i < 3; i++) {
+    PacedFigures paced;
+    double minimised;
+    if (MeasurePaced(self, &paced)) program.paced.push_back(paced);
+    if (MeasureMinimised(self, &minimised)) program.minimised.push_back(minimised);
+  }
 
   std::vector<char*> args = {argv[0]};
   char repetitions[] = "--benchmark_repetitions=7";
@@ -159,7 +194,7 @@ int main(int argc, char** argv) {
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
   fputc('\n', stderr);
-  PrintTable(collector, startup, memory);
+  PrintTable(collector, program);
   fflush(stdout);
   ReleaseDirectDraw();  // as the program's teardown does
   benchmark::Shutdown();

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "platform/testing/seam.h"
@@ -20,24 +21,78 @@ extern char** environ;
 namespace {
 
 const int ReportFd = 3;
-const char* const ProbeFlags[] = {"--probe-startup", "--probe-memory"};
+const char* const ProbeFlags[] = {"--probe-startup", "--probe-memory", "--probe-paced", "--probe-minimised"};
+const int ProbeKinds = sizeof ProbeFlags / sizeof ProbeFlags[0];
+const int WarmUpFrames = 10;  // the paced program is watched from its tenth frame on
 
 ProbeKind Kind;
 int FirstFramePeek = 0;  // the message peek that followed the first frame
 bool Reported = false;
 
-long long NowNs() {
+// What the paced and the minimised probes watch.
+struct Watch {
+  long long startNs = 0;  // 0: not started
+  long long startCpuNs = 0;
+  long long lastPeekNs = 0;
+  long long shortestNs = 0;
+  long long turns = 0;
+};
+Watch Watched;
+
+long long Read(clockid_t clock) {
   timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
+  clock_gettime(clock, &t);
   return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
-void Report(long long value) {
-  char line[32];
-  int n = snprintf(line, sizeof line, "%lld\n", value);
-  if (write(ReportFd, line, (size_t)n) != n) _exit(2);
+long long NowNs() { return Read(CLOCK_MONOTONIC); }
+long long CpuNs() { return Read(CLOCK_PROCESS_CPUTIME_ID); }  // every thread of the process
+
+void Report(const std::vector<long long>& values) {
+  std::string line;
+  for (long long v : values) line += std::to_string(v) + " ";
+  line += "\n";
+  if (write(ReportFd, line.data(), line.size()) != (ssize_t)line.size()) _exit(2);
   Reported = true;
   QuitRequest = 1;  // the program ends after one more frame, as on Esc
+}
+
+void StartWatch(long long now) {
+  Watched.startNs = now;
+  Watched.startCpuNs = CpuNs();
+  Watched.lastPeekNs = now;
+}
+
+// While frames run, each turn of the main loop is one frame, so the time between two peeks
+// is a frame's.
+void WatchPaced(int peek) {
+  long long now = NowNs();
+  if (Watched.startNs == 0) {
+    if (peek - FirstFramePeek >= WarmUpFrames) StartWatch(now);
+    return;
+  }
+  long long turn = now - Watched.lastPeekNs;
+  if (Watched.turns == 0 || turn < Watched.shortestNs) Watched.shortestNs = turn;
+  Watched.turns++;
+  Watched.lastPeekNs = now;
+  if (now - Watched.startNs >= (long long)(ProbeSeconds * 1e9))
+    Report({CpuNs() - Watched.startCpuNs, now - Watched.startNs, Watched.turns, Watched.shortestNs});
+}
+
+// Minimised once the first frame is shown; watched from a tenth of a second after the program
+// has seen it.
+void WatchMinimised(int peek) {
+  long long now = NowNs();
+  if (peek == FirstFramePeek) TestInjectMinimise(MainWindow);
+  if (Watched.startNs == 0) {
+    if (AppActive) return;
+    if (Watched.lastPeekNs == 0) Watched.lastPeekNs = now;
+    if (now - Watched.lastPeekNs >= 100000000LL) StartWatch(now);
+    return;
+  }
+  if (now - Watched.startNs < (long long)(ProbeSeconds * 1e9)) return;
+  Report({CpuNs() - Watched.startCpuNs, now - Watched.startNs});
+  PostQuitMessage(0);  // no frames run to see QuitRequest
 }
 
 // The main loop peeks once per turn and runs a frame after it: the first frame is over when
@@ -47,30 +102,27 @@ void OnPeek(int peek) {
   if (FirstFramePeek == 0) {
     if (Ship.frames.empty() || Ship.current == Ship.frames.begin()) return;
     FirstFramePeek = peek;
-    if (Kind == ProbeStartup) Report(NowNs());
-    return;
+    if (Kind == ProbeStartup) {
+      Report({NowNs()});
+      return;
+    }
   }
-  if (Kind == ProbeMemory && peek - FirstFramePeek + 1 >= ProbeFrames) {
-    rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    Report(usage.ru_maxrss);  // kilobytes
+  switch (Kind) {
+    case ProbeMemory:
+      if (peek - FirstFramePeek + 1 >= ProbeFrames) {
+        rusage usage;
+        getrusage(RUSAGE_SELF, &usage);
+        Report({usage.ru_maxrss});  // kilobytes
+      }
+      break;
+    case ProbePaced: WatchPaced(peek); break;
+    case ProbeMinimised: WatchMinimised(peek); break;
+    case ProbeStartup: break;
   }
 }
 
-}  // namespace
-
-int RunProbe(ProbeKind kind) {
-  Kind = kind;
-  if (chdir(GAME_SOURCE_DIR) != 0) return 1;
-  TestOnPeekMessage(OnPeek);
-  // A thousand real frames would take ten seconds of waiting: the seam's clock moves 10 ms
-  // a read instead. Start-up keeps the real clock and so the first frame's real wait.
-  if (kind == ProbeMemory) TestSetClock(0, 10);
-  char commandLine[] = "";
-  return WinMain((HINSTANCE)GetModuleHandleA(NULL), NULL, commandLine, SW_SHOWNORMAL);
-}
-
-bool MeasureProbe(const char* self, ProbeKind kind, double* value) {
+// Starts the child, collects the numbers of its report line and the time it was started.
+bool RunChild(const char* self, ProbeKind kind, std::vector<long long>* reported, long long* started) {
   int channel[2];
   if (pipe(channel) != 0) return false;
   posix_spawn_file_actions_t actions;
@@ -79,7 +131,7 @@ bool MeasureProbe(const char* self, ProbeKind kind, double* value) {
   posix_spawn_file_actions_adddup2(&actions, channel[1], ReportFd);
   char* argv[] = {const_cast<char*>(self), const_cast<char*>(ProbeFlags[kind]), NULL};
   pid_t child;
-  long long started = NowNs();
+  *started = NowNs();
   int failed = posix_spawn(&child, self, &actions, NULL, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   close(channel[1]);
@@ -94,14 +146,58 @@ bool MeasureProbe(const char* self, ProbeKind kind, double* value) {
   close(channel[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  if (text.empty()) return false;
-  long long reported = atoll(text.c_str());
-  *value = kind == ProbeStartup ? (reported - started) / 1e6 : reported / 1024.0;
+  reported->clear();
+  const char* p = text.c_str();
+  for (char* end;; p = end) {
+    long long v = strtoll(p, &end, 10);
+    if (end == p) break;
+    reported->push_back(v);
+  }
+  return !reported->empty();
+}
+
+}  // namespace
+
+int RunProbe(ProbeKind kind) {
+  Kind = kind;
+  if (chdir(GAME_SOURCE_DIR) != 0) return 1;
+  TestOnPeekMessage(OnPeek);
+  // A thousand real frames would take ten seconds of waiting: the seam's clock moves 10 ms
+  // a read instead. The other probes keep the real clock and so the frames' real waits.
+  if (kind == ProbeMemory) TestSetClock(0, 10);
+  char commandLine[] = "";
+  return WinMain((HINSTANCE)GetModuleHandleA(NULL), NULL, commandLine, SW_SHOWNORMAL);
+}
+
+bool MeasureProbe(const char* self, ProbeKind kind, double* value) {
+  std::vector<long long> reported;
+  long long started;
+  if (!RunChild(self, kind, &reported, &started)) return false;
+  *value = kind == ProbeStartup ? (reported[0] - started) / 1e6 : reported[0] / 1024.0;
+  return true;
+}
+
+bool MeasurePaced(const char* self, PacedFigures* figures) {
+  std::vector<long long> r;  // processor time, wall time, frames, shortest frame (ns)
+  long long started;
+  if (!RunChild(self, ProbePaced, &r, &started) || r.size() != 4 || r[1] <= 0 || r[2] <= 0) return false;
+  figures->cpuPerFrameMs = r[0] / 1e6 / (double)r[2];
+  figures->corePercent = 100.0 * (double)r[0] / (double)r[1];
+  figures->framesPerSecond = (double)r[2] * 1e9 / (double)r[1];
+  figures->shortestFrameMs = r[3] / 1e6;
+  return true;
+}
+
+bool MeasureMinimised(const char* self, double* corePercent) {
+  std::vector<long long> r;  // processor time, wall time (ns)
+  long long started;
+  if (!RunChild(self, ProbeMinimised, &r, &started) || r.size() != 2 || r[1] <= 0) return false;
+  *corePercent = 100.0 * (double)r[0] / (double)r[1];
   return true;
 }
 
 bool IsProbeFlag(const char* flag, ProbeKind* kind) {
-  for (int k = 0; k < 2; k++)
+  for (int k = 0; k < ProbeKinds; k++)
     if (strcmp(flag, ProbeFlags[k]) == 0) {
       *kind = (ProbeKind)k;
       return true;

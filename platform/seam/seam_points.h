@@ -12,7 +12,8 @@
 // the result to return then in *result (NULL for calls that are only logged).
 bool SeamCallFails(const char* call, int32_t* result);
 
-// The millisecond clocks: true while a test sets the time, which is then in *now.
+// The millisecond clocks: true while a test sets the time, which is then in *now (a read of
+// it; with now NULL, only the question).
 bool SeamClock(uint32_t* now);
 
 // A key's held state: 1 held or 0 released as a test forces it, -1 for the host's own. The
@@ -24,6 +25,9 @@ bool SeamMessageBox(const void* owner, const char* text, const char* caption, un
 
 // Called as each PeekMessageA begins, before it takes the host's events.
 void SeamPeekBegins();
+// How long, at most, an empty PeekMessageA waits while no window is active: the layer's own
+// bound (milliseconds), or a test's.
+uint32_t SeamIdleWaitBound(uint32_t bound);
 
 // Called on each turn of a message box shown in a window (host window number), once it is drawn
 // and before the box takes the host's events.

@@ -25,6 +25,8 @@ struct Win32Seam {
   void (*peekCallback)(int peekNumber) = NULL;
   int peeks = 0;
   int mouseX = 0, mouseY = 0;  // where the injected mouse is
+  bool idleWaitSet = false;
+  DWORD idleWait = 0;
   void (*boxTurn)(int turn) = NULL;
   unsigned box = 0;  // the host window of the message box shown now
 };
@@ -43,6 +45,7 @@ int HostKeyOfVirtualKey(int virtualKey) {
 
 bool SeamClock(uint32_t* now) {
   if (!Win32.clockSet) return false;
+  if (now == NULL) return true;
   *now = Win32.now;
   Win32.now += Win32.stepPerRead;
   return true;
@@ -59,6 +62,8 @@ bool SeamMessageBox(const void* owner, const char* text, const char* caption, un
   Win32.boxes.push_back(MessageBoxRecord{(HWND)owner, text, caption, type, ownerVisible});
   return true;
 }
+
+uint32_t SeamIdleWaitBound(uint32_t bound) { return Win32.idleWaitSet ? Win32.idleWait : bound; }
 
 void SeamPeekBegins() {
   Win32.peeks++;
@@ -127,6 +132,11 @@ void TestInjectDestroy(HWND window) { HostInjectWindowChange(HostWindowOfHandle(
 void TestInjectQuit() { HostInjectQuit(); }
 
 void TestOnPeekMessage(void (*callback)(int peekNumber)) { Win32.peekCallback = callback; }
+
+void TestSetIdleWait(DWORD milliseconds) {
+  Win32.idleWaitSet = true;
+  Win32.idleWait = milliseconds;
+}
 
 void TestOnMessageBoxTurn(void (*callback)(int turn)) { Win32.boxTurn = callback; }
 

@@ -61,3 +61,7 @@ void TestInjectMessageBoxClose();
 // Called with the call's number (from 1) as each PeekMessageA begins, before it takes
 // the host's events: a test can act between the turns of a message loop. NULL stops it.
 void TestOnPeekMessage(void (*callback)(int peekNumber));
+
+// While no window is active, an empty PeekMessageA on the real clock waits for the next event
+// or timer, at most this long (the layer's own 5 ms until a test sets it).
+void TestSetIdleWait(DWORD milliseconds);

@@ -40,6 +40,9 @@ struct HostEvent {
 void HostPumpEvents();
 // Takes the next event that concerns one of the backend's windows; false when none is waiting.
 bool HostTakeEvent(HostEvent* event);
+// Waits until the system has an event for the backend, at most the given milliseconds; at
+// once when one is already waiting. The event stays for HostPumpEvents and HostTakeEvent.
+void HostWaitEvents(int milliseconds);
 
 // Held now, as of the last pump.
 bool HostKeyHeld(int key);

@@ -6,6 +6,7 @@
 
 #include "ddraw/display.h"
 #include "pixels/pixel_rows.h"
+#include "win32/layer_clock.h"
 #include "win32/no_throw.h"
 
 namespace {
@@ -208,6 +209,7 @@ HRESULT Ready(const DdrawSurface* dest, const DdrawSurface* source) {
 // surface) refuse the whole operation when memory runs out.
 HRESULT IDirectDrawSurface7::Blt(LPRECT destRect, LPDIRECTDRAWSURFACE7 sourceSurface, LPRECT sourceRect,
                                  DWORD flags, LPDDBLTFX fx) {
+  CountLayerCall();
   DdrawSurface* self = SurfaceObject(this);
   const PixelBuffer& buffer = self->buffer;
   if (flags & DDBLT_COLORFILL) {
@@ -239,6 +241,7 @@ HRESULT IDirectDrawSurface7::Blt(LPRECT destRect, LPDIRECTDRAWSURFACE7 sourceSur
 
 HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, LPDIRECTDRAWSURFACE7 sourceSurface, LPRECT sourceRect,
                                      DWORD flags) {
+  CountLayerCall();
   if (sourceSurface == NULL) return DDERR_INVALIDPARAMS;
   DdrawSurface* self = SurfaceObject(this);
   DdrawSurface* source = FindSurface(sourceSurface);

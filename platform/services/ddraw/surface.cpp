@@ -10,6 +10,7 @@
 #include "gdi/palette_bytes.h"
 #include "gdi/device_context.h"
 #include "seam_points.h"
+#include "win32/layer_clock.h"
 #include "win32/no_throw.h"
 
 namespace {
@@ -161,6 +162,7 @@ HRESULT IDirectDrawSurface7::GetSurfaceDesc(LPDDSURFACEDESC2 desc) {
 }
 
 HRESULT IDirectDrawSurface7::Lock(LPRECT rect, LPDDSURFACEDESC2 desc, DWORD flags, HANDLE event) {
+  CountLayerCall();
   LONG hr;
   if (SeamCallFails("Lock", &hr)) return hr;
   (void)flags;
@@ -193,7 +195,10 @@ HRESULT IDirectDrawSurface7::Unlock(LPRECT rect) {
   return DD_OK;
 }
 
-HRESULT IDirectDrawSurface7::IsLost() { return SurfaceObject(this)->lost ? DDERR_SURFACELOST : DD_OK; }
+HRESULT IDirectDrawSurface7::IsLost() {
+  CountLayerCall();
+  return SurfaceObject(this)->lost ? DDERR_SURFACELOST : DD_OK;
+}
 
 HRESULT IDirectDrawSurface7::Restore() {
   LONG hr;
@@ -228,6 +233,7 @@ HRESULT IDirectDrawSurface7::GetColorKey(DWORD flags, LPDDCOLORKEY key) {
 }
 
 HRESULT IDirectDrawSurface7::GetDC(HDC* out) {
+  CountLayerCall();
   LONG hr;
   if (SeamCallFails("GetDC", &hr)) return hr;
   if (out == NULL) return DDERR_INVALIDPARAMS;

@@ -3,6 +3,7 @@
 
 #include "dinput/dinput_objects.h"
 #include "seam_points.h"
+#include "win32/layer_clock.h"
 
 JoystickDevice::~JoystickDevice() {
   if (open) HostJoystickClose(id);
@@ -98,6 +99,7 @@ HRESULT IDirectInputDevice7A::Unacquire() {
 }
 
 HRESULT IDirectInputDevice7A::Poll() {
+  CountLayerCall();
   LONG hr;
   if (SeamCallFails("IDirectInputDevice7A::Poll", &hr)) return hr;
   JoystickDevice* device = DeviceOf(this);
@@ -109,6 +111,7 @@ HRESULT IDirectInputDevice7A::Poll() {
 }
 
 HRESULT IDirectInputDevice7A::GetDeviceState(DWORD size, LPVOID data) {
+  CountLayerCall();
   LONG hr;
   if (SeamCallFails("IDirectInputDevice7A::GetDeviceState", &hr)) return hr;
   JoystickDevice* device = DeviceOf(this);

@@ -10,7 +10,7 @@
 #include "dsound/dsound_state.h"
 #include "host/host_audio.h"
 #include "seam_points.h"
-#include "win32/kernel.h"
+#include "win32/layer_clock.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ void AdvanceBuffer(DsoundBuffer* b, unsigned long long frames) {
 // more than a short one.
 void CatchUpWithClock(DsoundState& dsound) {
   if (dsound.device || dsound.driven || dsound.users == 0) return;
-  DWORD now = GetTickCount();
+  DWORD now = ReadMilliseconds();
   dsound.elapsedMs += (DWORD)(now - dsound.lastTick);
   dsound.lastTick = now;
   unsigned long long target = dsound.elapsedMs * MixerRate / 1000;
@@ -144,7 +144,7 @@ void HoldFromOutput(bool driven) {
   DsoundState& dsound = Dsound();
   std::lock_guard<std::mutex> hold(dsound.lock);
   if (dsound.driven && !driven) {
-    dsound.lastTick = GetTickCount();
+    dsound.lastTick = ReadMilliseconds();
     dsound.framesMixed = dsound.elapsedMs * MixerRate / 1000;
   }
   dsound.driven = driven;
@@ -174,7 +174,7 @@ void MixerAttach() {
   bool device = HostOpenAudioOutput(MixerRate, PullFromDevice);
   std::lock_guard<std::mutex> hold(dsound.lock);
   dsound.device = device;
-  dsound.lastTick = GetTickCount();
+  dsound.lastTick = ReadMilliseconds();
   dsound.elapsedMs = 0;
   dsound.framesMixed = 0;
 }
@@ -188,6 +188,7 @@ void MixerDetach() {
 }
 
 MixerSection::MixerSection() : dsound_(Dsound()) {
+  CountLayerCall();  // every buffer call of the program's passes here; the device's thread does not
   dsound_.lock.lock();
   CatchUpWithClock(dsound_);
 }

@@ -12,6 +12,7 @@
 
 #include "gdi/device_context.h"
 #include "dib/bitmap_dib.h"
+#include "win32/layer_clock.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ Span SourceSpan(long long d, long long src, long long dst) {
 
 int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
                   int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) {
+  CountLayerCall();
   DeviceContext* dc = ContextOf(handle);
   if (dc == NULL || bits == NULL || info == NULL || usage != DIB_RGB_COLORS || rop != SRCCOPY) return 0;
   if (destWidth <= 0 || destHeight <= 0 || srcWidth <= 0 || srcHeight <= 0) return 0;

@@ -5,6 +5,7 @@
 // half strength (0.5 to the power 2.2 is about 56/255), so crisp glyphs fill the same boxes.
 #include "gdi/device_context.h"
 #include "gdi/fonts.h"
+#include "win32/layer_clock.h"
 #include "win32/no_throw.h"
 
 namespace {
@@ -48,6 +49,7 @@ BOOL DrawText(DeviceContext* dc, Font* font, int x, int y, const char* text, int
 }  // namespace
 
 BOOL TextOutA(HDC handle, int x, int y, LPCSTR text, int length) {
+  CountLayerCall();
   DeviceContext* dc = ContextOf(handle);
   if (dc == NULL || (text == NULL && length > 0) || length < 0) return FALSE;
   Font* font = dc->font ? dc->font : DefaultFont();

@@ -1,22 +1,66 @@
 // Millisecond clocks from the monotonic clock, truncated to 32 bits so they wrap as the
 // platform's do (about every 49.7 days).
+//
+// A frame that busy-waits on the clock would keep a core busy for nothing: when the program
+// reads the clock again within the millisecond it last read, and has called nothing else of
+// the layer since, the read sleeps until the next millisecond begins (an absolute sleep on
+// the same monotonic clock, so it cannot end early) and returns that millisecond. The wait
+// ends on the same tick as before, after a few wake-ups instead of millions of reads.
+#include <errno.h>
 #include <time.h>
 
 #include "seam_points.h"
 #include "win32/kernel.h"
+#include "win32/layer_clock.h"
+
+std::atomic<unsigned> TheLayerCallCount{0};
 
 namespace {
 
-DWORD ReadClock() {
-  uint32_t now;
-  if (SeamClock(&now)) return now;
+const long long NsPerMs = 1000000;
+
+// The program's last read: its millisecond and the count of layer calls then.
+struct LastRead {
+  bool made;
+  long long ms;
+  unsigned calls;
+};
+LastRead Last = {false, 0, 0};
+
+long long MonotonicNs() {
   struct timespec ts;
   clock_gettime(CLOCK_MONOTONIC, &ts);
-  unsigned long long ms = (unsigned long long)ts.tv_sec * 1000ull + (unsigned long long)ts.tv_nsec / 1000000ull;
+  return (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+void SleepUntilNs(long long ns) {
+  struct timespec at = {(time_t)(ns / 1000000000LL), (long)(ns % 1000000000LL)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, NULL) == EINTR) {
+  }
+}
+
+DWORD ReadProgramClock() {
+  uint32_t seam;
+  if (SeamClock(&seam)) return seam;  // a test's time never sleeps
+  long long ms = MonotonicNs() / NsPerMs;
+  unsigned calls = TheLayerCallCount.load(std::memory_order_relaxed);
+  if (Last.made && Last.calls == calls && ms == Last.ms) {
+    SleepUntilNs((ms + 1) * NsPerMs);
+    ms = MonotonicNs() / NsPerMs;
+  }
+  Last = LastRead{true, ms, calls};
   return (DWORD)ms;
 }
 
 }  // namespace
 
-DWORD GetTickCount(void) { return ReadClock(); }
-DWORD timeGetTime(void) { return ReadClock(); }
+DWORD GetTickCount(void) { return ReadProgramClock(); }
+DWORD timeGetTime(void) { return ReadProgramClock(); }
+
+DWORD ReadMilliseconds() {
+  uint32_t seam;
+  if (SeamClock(&seam)) return seam;
+  return (DWORD)(MonotonicNs() / NsPerMs);
+}
+
+bool ClockRunsInRealTime() { return !SeamClock(NULL); }

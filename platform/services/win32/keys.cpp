@@ -3,6 +3,7 @@
 #include "seam_points.h"
 #include "win32/host_translation.h"
 #include "win32/keys.h"
+#include "win32/layer_clock.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ bool HeldOnHost(int virtualKey) {
 }  // namespace
 
 SHORT GetAsyncKeyState(int virtualKey) {
+  CountLayerCall();
   if (virtualKey < 0 || virtualKey > 255) return 0;
   int forced = SeamKeyState(virtualKey);
   bool held = forced >= 0 ? forced == 1 : HeldOnHost(virtualKey);

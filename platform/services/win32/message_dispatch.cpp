@@ -2,6 +2,7 @@
 // the default processing of messages that a procedure leaves alone.
 #include "win32/host_translation.h"
 #include "win32/keys.h"
+#include "win32/layer_clock.h"
 #include "win32/service_parts.h"
 #include "win32/window.h"
 
@@ -20,6 +21,7 @@ BOOL TranslateMessage(const MSG* message) {
 }
 
 LRESULT DispatchMessageA(const MSG* message) {
+  CountLayerCall();
   if (message == NULL) return 0;
   if (message->message == WM_TIMER && message->lParam != 0) {
     ((TIMERPROC)message->lParam)(message->hwnd, WM_TIMER, message->wParam, message->time);

@@ -3,6 +3,7 @@
 // Only the peek takes the host's events, so input changes only between messages.
 #include <string.h>
 
+#include <algorithm>
 #include <iterator>
 #include <list>
 
@@ -12,6 +13,7 @@
 #include "win32/host_translation.h"
 #include "win32/kernel.h"
 #include "win32/keys.h"
+#include "win32/layer_clock.h"
 #include "win32/no_throw.h"
 #include "win32/service_parts.h"
 #include "win32/win32_state.h"
@@ -24,7 +26,7 @@ MessageQueue& Queue() { return Win32().queue; }
 QueuedMessage Make(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   QueuedMessage q;
   memset(&q, 0, sizeof q);
-  q.msg = MSG{window, message, wParam, lParam, GetTickCount(), Queue().cursor};
+  q.msg = MSG{window, message, wParam, lParam, ReadMilliseconds(), Queue().cursor};
   return q;
 }
 
@@ -145,8 +147,14 @@ void QueueInputOf(const HostEvent& in) {
       break;
     case HOST_EVENT_BUTTON_DOWN: QueueButton(window, in, true); break;
     case HOST_EVENT_BUTTON_UP: QueueButton(window, in, false); break;
-    case HOST_EVENT_MINIMISED: QueueInput(window, WM_ACTIVATE, MAKELONG(WA_INACTIVE, 1), 0); break;
-    case HOST_EVENT_RESTORED: QueueInput(window, WM_ACTIVATE, MAKELONG(WA_ACTIVE, 0), 0); break;
+    case HOST_EVENT_MINIMISED:
+      NoteWindowActivation(window, false);
+      QueueInput(window, WM_ACTIVATE, MAKELONG(WA_INACTIVE, 1), 0);
+      break;
+    case HOST_EVENT_RESTORED:
+      NoteWindowActivation(window, true);
+      QueueInput(window, WM_ACTIVATE, MAKELONG(WA_ACTIVE, 0), 0);
+      break;
     case HOST_EVENT_CLOSE: QueueInput(window, WM_CLOSE, 0, 0); break;
     // Another program destroyed the window: it is destroyed here too, with all that goes with it.
     case HOST_EVENT_DESTROYED: DestroyWindow(window); break;
@@ -187,27 +195,53 @@ bool TakeFrom(std::list<QueuedMessage>& queue, MSG* out, HWND window, UINT filte
   return false;
 }
 
+bool TakeNext(MSG* message, HWND window, UINT filterMin, UINT filterMax, bool remove) {
+  MessageQueue& queue = Queue();
+  if (TakeFrom(queue.posted, message, window, filterMin, filterMax, remove)) return true;
+  if (queue.quitPosted && window == NULL && Admits(filterMin, filterMax, WM_QUIT)) {
+    *message = MSG{NULL, WM_QUIT, (WPARAM)queue.quitCode, 0, ReadMilliseconds(), queue.cursor};
+    if (remove) queue.quitPosted = false;
+    return true;
+  }
+  if (TakeFrom(queue.input, message, window, filterMin, filterMax, remove)) return true;
+  return Admits(filterMin, filterMax, WM_TIMER) && TakeDueTimer(window, message, remove);
+}
+
+// While no window is active the program runs no frames and its main loop only peeks: an empty
+// peek then waits for the host's next event or the next timer, at most IdleWaitBound, so that
+// the loop costs next to nothing and still answers at once. Only on the real clock: a test's
+// time does not move on while the host waits.
+const DWORD IdleWaitBound = 5;  // milliseconds
+
+bool WaitForNext(MSG* message, HWND window, UINT filterMin, UINT filterMax, bool remove) {
+  if (!ClockRunsInRealTime() || !NoWindowActive()) return false;
+  DWORD bound = SeamIdleWaitBound(IdleWaitBound);
+  DWORD started = ReadMilliseconds();
+  for (;;) {
+    DWORD waited = ReadMilliseconds() - started;
+    if (waited >= bound) return false;
+    DWORD wait = bound - waited;
+    if (Admits(filterMin, filterMax, WM_TIMER)) wait = std::min(wait, MillisecondsToNextTimer(window));
+    HostWaitEvents((int)std::min(wait, (DWORD)0x7FFFFFFF));
+    PumpInput();
+    if (TakeNext(message, window, filterMin, filterMax, remove)) return true;
+  }
+}
+
 }  // namespace
 
 BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT removeMessage) {
+  CountLayerCall();
   if (message == NULL) return FALSE;
   SeamPeekBegins();
   bool remove = (removeMessage & PM_REMOVE) != 0;
   PumpInput();
-  MessageQueue& queue = Queue();
-  if (TakeFrom(queue.posted, message, window, filterMin, filterMax, remove)) return TRUE;
-  if (queue.quitPosted && window == NULL && Admits(filterMin, filterMax, WM_QUIT)) {
-    *message = MSG{NULL, WM_QUIT, (WPARAM)queue.quitCode, 0, GetTickCount(), queue.cursor};
-    if (remove) queue.quitPosted = false;
-    return TRUE;
-  }
-  if (TakeFrom(queue.input, message, window, filterMin, filterMax, remove)) return TRUE;
-  if (Admits(filterMin, filterMax, WM_TIMER))
-    if (TakeDueTimer(window, message, remove)) return TRUE;
-  return FALSE;
+  if (TakeNext(message, window, filterMin, filterMax, remove)) return TRUE;
+  return WaitForNext(message, window, filterMin, filterMax, remove);
 }
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  CountLayerCall();
   if (window != NULL && !IsWindow(window)) return FALSE;
   return NoThrow<BOOL>(FALSE, [&] {
     Queue().posted.push_back(Make(window, message, wParam, lParam));

@@ -12,6 +12,12 @@ WNDPROC WindowProcedureOf(HWND window);
 UINT WindowClassStyleOf(HWND window);
 // The live windows, at most max of them; returns how many.
 int LiveWindows(HWND* windows, int max);
+// The host minimised or restored the window: it is inactive, or active again, as the
+// WM_ACTIVATE queued for it says.
+void NoteWindowActivation(HWND window, bool active);
+// True when there are windows and none of them is active (each minimised, hidden or never
+// shown): the program runs no frames then.
+bool NoWindowActive();
 
 // Drops the queued messages and the timers of a window that is being destroyed.
 void ForgetWindowMessages(HWND window);
@@ -24,6 +30,9 @@ int TakeTypedCharacters(const MSG* keyMessage, char* characters, int max);
 
 // Timers (timers.cpp): a due timer's WM_TIMER, taken when nothing else is waiting.
 bool TakeDueTimer(HWND window, MSG* message, bool remove);
+// Milliseconds until a timer (of the window, or any for NULL) is due; 0 when one is due now,
+// 0xFFFFFFFF when there is none.
+DWORD MillisecondsToNextTimer(HWND window);
 void KillTimersOf(HWND window);
 
 // The message box's font (message_box.cpp): the face the program's own text resolves to, the

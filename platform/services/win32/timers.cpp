@@ -4,6 +4,7 @@
 
 #include "seam_points.h"
 #include "win32/kernel.h"
+#include "win32/layer_clock.h"
 #include "win32/no_throw.h"
 #include "win32/service_parts.h"
 #include "win32/win32_state.h"
@@ -24,7 +25,7 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC timerFunc) {
   if (elapse < USER_TIMER_MINIMUM) elapse = USER_TIMER_MINIMUM;
   WindowTimers& timers = Win32().timers;
   if (window == NULL) id = timers.nextThreadTimerId++;
-  DWORD now = GetTickCount();
+  DWORD now = ReadMilliseconds();
   for (WindowTimer& t : timers.list)
     if (t.window == window && t.id == id) {
       t = WindowTimer{window, id, elapse, now, timerFunc};
@@ -53,10 +54,22 @@ void KillTimersOf(HWND window) {
   for (auto it = timers.begin(); it != timers.end();) it = it->window == window ? timers.erase(it) : it + 1;
 }
 
+DWORD MillisecondsToNextTimer(HWND window) {
+  DWORD now = ReadMilliseconds();
+  DWORD soonest = 0xFFFFFFFF;
+  for (const WindowTimer& t : Timers()) {
+    if (window != NULL && t.window != window) continue;
+    DWORD passed = now - t.last;
+    DWORD left = passed >= t.elapse ? 0 : t.elapse - passed;
+    if (left < soonest) soonest = left;
+  }
+  return soonest;
+}
+
 bool TakeDueTimer(HWND window, MSG* message, bool remove) {
   std::vector<WindowTimer>& timers = Timers();
   if (timers.empty()) return false;
-  DWORD now = GetTickCount();
+  DWORD now = ReadMilliseconds();
   for (WindowTimer& t : timers) {
     if (window != NULL && t.window != window) continue;
     if (now - t.last < t.elapse) continue;

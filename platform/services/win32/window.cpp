@@ -63,6 +63,17 @@ HWND HandleOfHostWindow(HostWindow host) {
   return found;
 }
 
+void NoteWindowActivation(HWND window, bool active) {
+  if (WindowRecord* w = Find(window)) w->active = active;
+}
+
+bool NoWindowActive() {
+  Win32State& win32 = Win32();
+  bool active = false;
+  win32.windows.ForEach([&active](const WindowRecord* w) { active = active || w->active; });
+  return !win32.windows.Empty() && !active;
+}
+
 int LiveWindows(HWND* windows, int max) {
   int n = 0;
   Win32().windows.ForEach([&](const WindowRecord* w) {

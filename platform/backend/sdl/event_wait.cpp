@@ -1,0 +1,59 @@
+// Waiting for the host's next event, for at most a while. SDL's own wait listens on the window
+// system's connection. The dummy and offscreen drivers have none, and SDL would look at their
+// queue every millisecond instead; since every event they see is pushed into SDL's queue (input
+// made by tests, window changes), the wait there sleeps until a push, from any thread, or
+// until the time is up.
+#include <SDL.h>
+#include <string.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+#include "host/host_events.h"
+
+namespace {
+
+std::mutex PushLock;
+std::condition_variable Pushed;
+unsigned long Pushes = 0;
+
+int SDLCALL NotePush(void*, SDL_Event*) {
+  {
+    std::lock_guard<std::mutex> hold(PushLock);
+    Pushes++;
+  }
+  Pushed.notify_all();
+  return 1;
+}
+
+bool EventsOnlyPushed() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != NULL && (strcmp(driver, "dummy") == 0 || strcmp(driver, "offscreen") == 0);
+}
+
+void WaitForPush(int milliseconds) {
+  // The watch is set before the queue is looked at, so a push between the two is not missed.
+  SDL_AddEventWatch(NotePush, NULL);
+  unsigned long seen;
+  {
+    std::lock_guard<std::mutex> hold(PushLock);
+    seen = Pushes;
+  }
+  SDL_PumpEvents();
+  if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+    std::unique_lock<std::mutex> hold(PushLock);
+    Pushed.wait_for(hold, std::chrono::milliseconds(milliseconds), [seen] { return Pushes != seen; });
+  }
+  SDL_DelEventWatch(NotePush, NULL);
+}
+
+}  // namespace
+
+void HostWaitEvents(int milliseconds) {
+  if (milliseconds <= 0 || SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+  if (EventsOnlyPushed())
+    WaitForPush(milliseconds);
+  else
+    SDL_WaitEventTimeout(NULL, milliseconds);  // leaves the event in the queue
+}
