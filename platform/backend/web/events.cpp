@@ -132,6 +132,11 @@ void WebNoteWindowShown(HostWindow window) {
   if (!Input.active) Input.queue.push_back(EventFor(HOST_EVENT_MINIMISED, window));
 }
 
+void HostWaitEvents(int milliseconds) {
+  if (!Input.queue.empty() || milliseconds <= 0) return;
+  WebWaitForInput(milliseconds);
+}
+
 bool HostTakeEvent(HostEvent* event) {
   if (Input.queue.empty() || event == NULL) return false;
   *event = Input.queue.front();
