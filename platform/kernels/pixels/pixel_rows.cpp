@@ -8,6 +8,10 @@
 #include <immintrin.h>
 #define PIXEL_ROWS_X86 1
 #endif
+#ifdef __wasm_simd128__
+#include <wasm_simd128.h>
+#define PIXEL_ROWS_WASM 1
+#endif
 
 namespace {
 
@@ -230,6 +234,49 @@ void KeyedRows16Plain(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPit
   }
 }
 
+#ifdef PIXEL_ROWS_WASM
+
+// WebAssembly has one vector width, 8 pixels of 16 bits, chosen when the program is built.
+// The channels are widened by shifts; low holds green and the channel at shift 0, high the
+// one at shift 16, interleaved into 32-bit pixels.
+void Convert565Wasm(const uint16_t* s, uint32_t* out, int count, bool redHigh) {
+  const v128_t six = wasm_i16x8_splat(63), five = wasm_i16x8_splat(31);
+  int x = 0;
+  for (; x + 8 <= count; x += 8) {
+    v128_t p = wasm_v128_load(s + x);
+    v128_t r = wasm_u16x8_shr(p, 11);
+    v128_t g = wasm_v128_and(wasm_u16x8_shr(p, 5), six);
+    v128_t b = wasm_v128_and(p, five);
+    r = wasm_v128_or(wasm_i16x8_shl(r, 3), wasm_u16x8_shr(r, 2));
+    g = wasm_v128_or(wasm_i16x8_shl(g, 2), wasm_u16x8_shr(g, 4));
+    b = wasm_v128_or(wasm_i16x8_shl(b, 3), wasm_u16x8_shr(b, 2));
+    v128_t low = wasm_v128_or(wasm_i16x8_shl(g, 8), redHigh ? b : r);
+    v128_t high = redHigh ? r : b;
+    wasm_v128_store(out + x, wasm_i16x8_shuffle(low, high, 0, 8, 1, 9, 2, 10, 3, 11));
+    wasm_v128_store(out + x + 4, wasm_i16x8_shuffle(low, high, 4, 12, 5, 13, 6, 14, 7, 15));
+  }
+  Convert565Plain(s + x, out + x, count - x, redHigh ? RgbShifts{16, 8, 0} : RgbShifts{0, 8, 16});
+}
+
+void KeyedRows16Wasm(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int width, int height,
+                     uint16_t key) {
+  const v128_t keys = wasm_i16x8_splat((int16_t)key);
+  for (int y = 0; y < height; y++, dst += dstPitch, src += srcPitch) {
+    uint16_t* d = reinterpret_cast<uint16_t*>(dst);
+    const uint16_t* s = reinterpret_cast<const uint16_t*>(src);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+      v128_t v = wasm_v128_load(s + x);
+      v128_t clear = wasm_i16x8_eq(v, keys);
+      if (wasm_i16x8_all_true(clear)) continue;  // all key: the destination stays
+      wasm_v128_store(d + x, wasm_v128_bitselect(wasm_v128_load(d + x), v, clear));
+    }
+    for (; x < width; x++) d[x] = (s[x] != key) ? s[x] : d[x];
+  }
+}
+
+#endif
+
 template <typename T>
 void ScaleRowPlain(const RowScale& scale, const T* source, T* out) {
   const int* columns = scale.columns.data();
@@ -249,6 +296,11 @@ void Convert565Row(const uint16_t* s, uint32_t* out, int count, RgbShifts shifts
       Convert565Sse2(s, out, count, redHigh);
     return;
   }
+#endif
+#ifdef PIXEL_ROWS_WASM
+  bool redHigh = shifts.red == 16 && shifts.green == 8 && shifts.blue == 0;
+  bool redLow = shifts.red == 0 && shifts.green == 8 && shifts.blue == 16;
+  if ((redHigh || redLow) && SeamPixelCodeLimit >= 1) return Convert565Wasm(s, out, count, redHigh);
 #endif
   Convert565Plain(s, out, count, shifts);
 }
@@ -333,6 +385,9 @@ bool Scale565Row(const RowScale& scale, const uint16_t* source, RgbShifts shifts
 void KeyedRows16(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int width, int height, uint16_t key) {
 #ifdef PIXEL_ROWS_X86
   if (HasAvx2()) return KeyedRows16Avx2(dst, dstPitch, src, srcPitch, width, height, key);
+#endif
+#ifdef PIXEL_ROWS_WASM
+  if (SeamPixelCodeLimit >= 1) return KeyedRows16Wasm(dst, dstPitch, src, srcPitch, width, height, key);
 #endif
   KeyedRows16Plain(dst, dstPitch, src, srcPitch, width, height, key);
 }

@@ -1,6 +1,7 @@
 // Row kernels over plain pixel memory, shared by the blitter and presentation: 5-6-5 to
 // 32-bit conversion and nearest-pixel widening of a row. Each takes, at run time, the
-// vector code the processor can run (SSE2 on every x86-64, AVX2 or SSSE3 where present).
+// vector code the processor can run (SSE2 on every x86-64, AVX2 or SSSE3 where present);
+// in WebAssembly the conversion and the keyed rows have SIMD code.
 #pragma once
 
 #include <stdint.h>
@@ -47,4 +48,5 @@ bool Scale565Row(const RowScale& scale, const uint16_t* source, RgbShifts shifts
 // destination as it is. Runs of 16 that are all key never read it.
 void KeyedRows16(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int width, int height, uint16_t key);
 
-// Tests may narrow the code the kernels pick to plain or SSSE3 (the seam's SeamPixelCodeLimit).
+// Tests may narrow the code the kernels pick to plain or SSSE3 (the seam's SeamPixelCodeLimit);
+// in WebAssembly its SIMD code counts as SSSE3's level.

@@ -23,14 +23,20 @@ BYTE* PixelAt(const PixelBuffer& b, LONG x, LONG y) {
 }
 
 // Ordinary stores: the frame is used at once, so it should stay in cache. A run of pixels
-// is filled with the widest stores the processor has.
+// is filled with the widest stores the processor has, chosen when the program starts on x86
+// (WebAssembly has one vector width, chosen when it is built).
+#if defined(__x86_64__) || defined(__i386__)
+#define WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDEST_VECTORS
+#endif
 template <typename T>
 void FillLoop(T* p, size_t count, T value) {
   for (size_t i = 0; i < count; i++) p[i] = value;
 }
-__attribute__((target_clones("avx2", "default"))) void FillRun8(BYTE* p, size_t n, BYTE v) { FillLoop(p, n, v); }
-__attribute__((target_clones("avx2", "default"))) void FillRun16(WORD* p, size_t n, WORD v) { FillLoop(p, n, v); }
-__attribute__((target_clones("avx2", "default"))) void FillRun32(DWORD* p, size_t n, DWORD v) { FillLoop(p, n, v); }
+WIDEST_VECTORS void FillRun8(BYTE* p, size_t n, BYTE v) { FillLoop(p, n, v); }
+WIDEST_VECTORS void FillRun16(WORD* p, size_t n, WORD v) { FillLoop(p, n, v); }
+WIDEST_VECTORS void FillRun32(DWORD* p, size_t n, DWORD v) { FillLoop(p, n, v); }
 
 void FillRun(BYTE* p, size_t n, BYTE v) { FillRun8(p, n, v); }
 void FillRun(WORD* p, size_t n, WORD v) { FillRun16(p, n, v); }
@@ -65,15 +71,15 @@ void KeyedLoop(BYTE* dst, int dstPitch, const BYTE* src, int srcPitch, int width
     for (int x = 0; x < width; x++) d[x] = (s[x] != key) ? s[x] : d[x];
   }
 }
-__attribute__((target_clones("avx2", "default"))) void KeyedRows(BYTE* dst, int dstPitch, const BYTE* src,
-                                                                  int srcPitch, int width, int height, BYTE key) {
+WIDEST_VECTORS void KeyedRows(BYTE* dst, int dstPitch, const BYTE* src, int srcPitch, int width, int height,
+                              BYTE key) {
   KeyedLoop(dst, dstPitch, src, srcPitch, width, height, key);
 }
 void KeyedRows(BYTE* dst, int dstPitch, const BYTE* src, int srcPitch, int width, int height, WORD key) {
   KeyedRows16(dst, dstPitch, src, srcPitch, width, height, key);
 }
-__attribute__((target_clones("avx2", "default"))) void KeyedRows(BYTE* dst, int dstPitch, const BYTE* src,
-                                                                  int srcPitch, int width, int height, DWORD key) {
+WIDEST_VECTORS void KeyedRows(BYTE* dst, int dstPitch, const BYTE* src, int srcPitch, int width, int height,
+                              DWORD key) {
   KeyedLoop(dst, dstPitch, src, srcPitch, width, height, key);
 }
 

@@ -5,7 +5,9 @@
 // with the font. The kept glyphs stay within a byte budget.
 #include "gdi/fonts.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
@@ -33,7 +35,9 @@ FreeTypeLibrary::~FreeTypeLibrary() {
 }
 
 FontconfigUse::~FontconfigUse() {
+#ifndef __EMSCRIPTEN__
   if (used) FcFini();
+#endif
 }
 
 Font::~Font() = default;
@@ -62,6 +66,7 @@ std::string FamilyOf(const char* faceName) {
   return family.empty() ? "Sans" : family;
 }
 
+#ifndef __EMSCRIPTEN__
 // fontconfig's patterns, given back however the lookup ends.
 struct PatternHolder {
   FcPattern* pattern;
@@ -69,6 +74,7 @@ struct PatternHolder {
     if (pattern) FcPatternDestroy(pattern);
   }
 };
+#endif
 
 std::string FindFile(const std::string& family, int weight, bool italic) {
   std::string key = family + "|" + std::to_string(weight) + "|" + (italic ? "i" : "r");
@@ -76,6 +82,14 @@ std::string FindFile(const std::string& family, int weight, bool italic) {
   auto known = files.find(key);
   if (known != files.end()) return known->second;
   std::string file;
+#ifdef __EMSCRIPTEN__
+  // The page has no font lookup: it preloads Liberation Sans, the face found natively for
+  // Arial, in its four styles (web/web.cmake).
+  static const char* const PageFaces[2][2] = {
+      {"/fonts/LiberationSans-Regular.ttf", "/fonts/LiberationSans-Italic.ttf"},
+      {"/fonts/LiberationSans-Bold.ttf", "/fonts/LiberationSans-BoldItalic.ttf"}};
+  file = PageFaces[weight >= FW_SEMIBOLD][italic];
+#else
   if (FcInit()) {
     Cache().fontconfig.used = true;
     PatternHolder pattern{FcPatternCreate()};
@@ -92,6 +106,7 @@ std::string FindFile(const std::string& family, int weight, bool italic) {
     if (match.pattern && FcPatternGetString(match.pattern, FC_FILE, 0, &path) == FcResultMatch && path)
       file = reinterpret_cast<const char*>(path);
   }
+#endif
   files.emplace(key, file);  // whole or not at all: a failed copy leaves no empty entry
   return file;
 }

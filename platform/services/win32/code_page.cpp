@@ -50,5 +50,7 @@ int Utf8CharToCp1251(const char* utf8) {
   size_t outLeft = 1;
   size_t r = iconv(cd, &in, &inLeft, &out, &outLeft);
   iconv_close(cd);
-  return (r == (size_t)-1 || outLeft != 0) ? -1 : (unsigned char)byte;
+  // A character the code page lacks fails the call in one C library and comes out as an
+  // irreversible '*' in another (counted in the result): both mean no such character.
+  return (r != 0 || outLeft != 0) ? -1 : (unsigned char)byte;
 }

@@ -245,6 +245,25 @@ BOOL CloseHandle(HANDLE handle) {
   return closed;
 }
 
+namespace {
+
+// renameat2 where the C library has it. The page's has none; nothing runs beside the program
+// there, so a look before an ordinary rename keeps a file that is in the way.
+int RenameKeeping(const char* from, const char* to, bool replace) {
+#ifdef RENAME_NOREPLACE
+  return renameat2(AT_FDCWD, from, AT_FDCWD, to, replace ? 0 : RENAME_NOREPLACE);
+#else
+  struct stat info;
+  if (!replace && lstat(from, &info) == 0 && lstat(to, &info) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  return rename(from, to);
+#endif
+}
+
+}  // namespace
+
 BOOL MoveFileExA(LPCSTR existingFileName, LPCSTR newFileName, DWORD flags) {
   if (existingFileName == NULL || newFileName == NULL || (flags & ~(DWORD)MOVEFILE_REPLACE_EXISTING) != 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -253,7 +272,7 @@ BOOL MoveFileExA(LPCSTR existingFileName, LPCSTR newFileName, DWORD flags) {
   std::string from, to;
   if (!PosixPathOf(existingFileName, &from) || !PosixPathOf(newFileName, &to)) return FALSE;
   bool replace = flags & MOVEFILE_REPLACE_EXISTING;
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), replace ? 0 : RENAME_NOREPLACE) != 0) {
+  if (RenameKeeping(from.c_str(), to.c_str(), replace) != 0) {
     int error = errno;
     if (!replace && error == EEXIST)
       SetLastError(ERROR_ALREADY_EXISTS);

@@ -1,0 +1,32 @@
+// The backend's windows. The page has one canvas: the window shown last owns it, and the
+// page's input goes to that window.
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "host/host_window.h"
+
+struct WebWindow {
+  HostWindow id = 0;
+  std::string title;
+  int width = 0, height = 0;
+  int screenWidth = 0, screenHeight = 0;  // 0 until a screen is shown
+  bool windowed = false;                  // the screen at a whole multiple of its size, not filling the page
+  std::vector<uint32_t> pixels;           // what HostLockPixels hands out, RGBA
+};
+
+WebWindow* WebWindowOf(HostWindow window);
+// The window that owns the canvas; NULL when none is shown.
+WebWindow* WebCanvasWindow();
+// The size of the window's pixels: the screen's once one is shown, else the window's.
+void WebWindowPixelSize(const WebWindow& window, int* width, int* height);
+// Sizes and places the canvas for the window in the page's viewport.
+void WebPlaceCanvas(const WebWindow& window);
+// A viewport position as the window's pixel: screen pixels once a screen is shown.
+void WebViewportToWindow(const WebWindow& window, int x, int y, int* outX, int* outY);
+// A window shown in a page that is hidden or has no focus is told it is not active
+// (events.cpp).
+void WebNoteWindowShown(HostWindow window);
