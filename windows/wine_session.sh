@@ -12,6 +12,9 @@
 # page is then 1251, that of the program's texts, as on the system the program was written for
 # (Wine needs no installed locale for it). WINE_LANG= (empty) keeps the environment's.
 
+# Seconds to wait for the display or the desktop window; a loaded machine is slow to start them.
+WINE_DEADLINE=${E2E_DEADLINE:-60}
+
 # Runs a command in the Wine locale, without changing this shell's.
 wine_locale() {
   local lang=${WINE_LANG-ru_RU.UTF-8}
@@ -34,13 +37,16 @@ wine_session_start() {
   export HOME="$dir/home"
   mkdir -p "$HOME"
   printf 'pcm.!default {\n  type null\n}\n' >"$HOME/.asoundrc"
-  # Xvfb picks a free display and writes its number to fd 3.
+  # Xvfb picks a free display and writes its number to fd 3. -noreset: a reset, when the last
+  # client leaves (wineboot, an xdotool call), would drop a client connecting at that moment.
   local displayfile="$dir/xvfb.display"
   rm -f "$displayfile"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" 2>"$dir/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$displayfile" 2>"$dir/xvfb.log" &
   WINE_XVFB_PID=$!
-  local i
-  for i in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
+  local deadline=$((SECONDS + WINE_DEADLINE))
+  until [ -s "$displayfile" ] || [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$WINE_XVFB_PID" 2>/dev/null; do
+    sleep 0.1
+  done
   [ -s "$displayfile" ] || { echo "Xvfb did not start" >&2; return 1; }
   export DISPLAY=":$(tr -d '\n' <"$displayfile")"
   wine_locale timeout 120 wineboot -i >"$dir/wineboot.log" 2>&1 || { echo "wineboot failed" >&2; return 1; }
@@ -65,8 +71,8 @@ wine_run() {
 
 # The Wine desktop window, the one xdotool must focus before keys reach the program.
 wine_desktop_window() {
-  local id
-  for _ in $(seq 100); do
+  local id deadline=$((SECONDS + WINE_DEADLINE))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     id=$(xdotool search --name 'Wine desktop' 2>/dev/null | head -n 1) || true
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1

@@ -36,7 +36,6 @@ void SeamMessageBoxTurn(unsigned hostWindow, int turn);
 // The sound service's mix, for a test to drive: given when the service's output first opens,
 // NULL when the service stops.
 struct SeamMixer {
-  int rate;                                 // frames per second
   void (*mix)(float* out, int frames);      // mixes as the output would: left, right, ...
   // True: the output (device or silent clock) leaves the mix alone and only `mix` advances
   // it; false gives it back, a silent output counting its time from then on.

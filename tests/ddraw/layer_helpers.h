@@ -19,7 +19,8 @@ inline IDirectDrawSurface7* CreatePrimaryChain(IDirectDraw7* dd) {
   return primary;
 }
 
-inline IDirectDrawSurface7* CreatePlainSurface(IDirectDraw7* dd, int w, int h, DWORD memory) {
+// The description of an off-screen surface in the given memory.
+inline DDSURFACEDESC2 PlainSurfaceDescription(int w, int h, DWORD memory) {
   DDSURFACEDESC2 d;
   memset(&d, 0, sizeof d);
   d.dwSize = sizeof d;
@@ -27,6 +28,11 @@ inline IDirectDrawSurface7* CreatePlainSurface(IDirectDraw7* dd, int w, int h, D
   d.dwWidth = w;
   d.dwHeight = h;
   d.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | memory;
+  return d;
+}
+
+inline IDirectDrawSurface7* CreatePlainSurface(IDirectDraw7* dd, int w, int h, DWORD memory) {
+  DDSURFACEDESC2 d = PlainSurfaceDescription(w, h, memory);
   IDirectDrawSurface7* s = NULL;
   EXPECT_EQ(dd->CreateSurface(&d, &s, NULL), DD_OK);
   return s;

@@ -90,12 +90,7 @@ TEST(DdrawLifetime, CallsThatAllocateFailCleanlyWhenMemoryRunsOut) {
 
   IDirectDraw7* dd = Device();
   ASSERT_NE(dd, nullptr);
-  DDSURFACEDESC2 d;
-  memset(&d, 0, sizeof d);
-  d.dwSize = sizeof d;
-  d.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-  d.dwWidth = d.dwHeight = 16;
-  d.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_VIDEOMEMORY;
+  DDSURFACEDESC2 d = PlainSurfaceDescription(16, 16, DDSCAPS_VIDEOMEMORY);
   IDirectDrawSurface7* surface = NULL;
   EXPECT_GT(TestSweepAllocationFailures(
                 [&] {

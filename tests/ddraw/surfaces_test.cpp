@@ -222,12 +222,7 @@ TEST_F(Layer, VideoMemoryHasABudget) {
   TestSetVideoMemory(used + 64 * 16 * 2);
   IDirectDrawSurface7* fits = Make(64, 16, DDSCAPS_VIDEOMEMORY);
   EXPECT_NE(fits, nullptr);
-  DDSURFACEDESC2 d;
-  memset(&d, 0, sizeof d);
-  d.dwSize = sizeof d;
-  d.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-  d.dwWidth = d.dwHeight = 4;
-  d.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_VIDEOMEMORY;
+  DDSURFACEDESC2 d = PlainSurfaceDescription(4, 4, DDSCAPS_VIDEOMEMORY);
   IDirectDrawSurface7* s = NULL;
   EXPECT_EQ(dd->CreateSurface(&d, &s, NULL), DDERR_OUTOFVIDEOMEMORY);
   fits->Release();

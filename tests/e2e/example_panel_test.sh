@@ -88,12 +88,15 @@ game_shot_until pixel_is 84 340 200 40 40 || fail "a right double click did not 
 # Typing into the field: ink appears with each character and goes with Backspace; Enter copies
 # the text below the field. Characters typed before the field is clicked are not taken: once
 # all is erased the field shows no more than it did when it was clicked.
+# The loop takes one message a frame while F12 is read as held now, so a screenshot can show the
+# field while typed characters still wait their turn. Enter comes after them: once the text is
+# below the field, every character typed before it is in the field.
 ink() { $screen differ "$shot" 250 250 250 184 322 412 28; }
 entered() { $screen differ "$shot" 40 44 52 180 364 400 22; }
-ink_above() { [ "$(ink)" -gt "$1" ]; }
 ink_below() { [ "$(ink)" -lt "$1" ]; }
 ink_at() { [ "$(ink)" -eq "$1" ]; }
 entered_above() { [ "$(entered)" -gt "$1" ]; }
+entered_below() { [ "$(entered)" -lt "$1" ]; }
 xdotool type --delay 150 "xyz"
 game_shot
 before=$(entered)
@@ -101,13 +104,16 @@ game_click 300 336
 game_shot_until pixel_is 178 336 255 200 0 || fail "the field shows no focus"
 with_caret=$(ink)
 xdotool type --delay 150 "Hello"
-game_shot_until ink_above "$with_caret" || fail "typing added no ink to $with_caret"
+xdotool key Return
+game_shot_until entered_above "$before" || fail "Enter showed nothing below the field"
 typed=$(ink)
+whole=$(entered)
+[ "$typed" -gt "$with_caret" ] || fail "typing added no ink to $with_caret"
 xdotool key --delay 150 BackSpace BackSpace BackSpace
 game_shot_until ink_below "$typed" || fail "Backspace removed no ink from $typed"
 erased=$(ink)
 xdotool key Return
-game_shot_until entered_above "$before" || fail "Enter showed nothing below the field"
+game_shot_until entered_below "$whole" || fail "Enter did not copy the shortened text below the field"
 xdotool key --delay 150 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
 game_shot_until ink_at "$with_caret" || fail "the field erased shows $(ink) of ink, not the caret's $with_caret"
 echo "field: ink $with_caret with the caret, $typed after typing, $erased after Backspace"

@@ -8,7 +8,8 @@
 #   game_start_hearing PROGRAM     game_start in $game_workdir with SDL's disk audio driver
 #                                  writing $game_audio
 #   game_shot                      a fresh, complete screenshot by F12 in $shot
-#   game_shot_until CMD...         screenshots until CMD holds (it reads $shot)
+#   game_shot_until CMD...         screenshots until CMD holds (it reads $shot), up to the
+#                                  deadline
 #   pixel_is X Y R G B             the screenshot's pixel (X, Y) shows MakeColor(R, G, B)
 #   game_move X Y                  the pointer over the screen pixel (X, Y)
 #   game_click X Y [BUTTON [N]]    N clicks (a double click for 2) of BUTTON (1 left, 3 right)
@@ -64,8 +65,8 @@ game_shot() {
 }
 
 game_shot_until() {
-  local tries
-  for tries in $(seq 1 30); do
+  local deadline=$(($(e2e_now_ms) + E2E_DEADLINE * 1000))
+  while [ "$(e2e_now_ms)" -lt "$deadline" ]; do
     game_shot
     "$@" >/dev/null && return 0
   done

@@ -62,12 +62,14 @@ e2e_wait_for() {
 }
 
 # Starts Xvfb on a free display and waits until it answers. Xvfb picks the display itself
-# (-displayfd), so tests started at the same moment never share one.
+# (-displayfd), so tests started at the same moment never share one. -noreset: by default the
+# server resets whenever its last client leaves (an xdotool call, a program that ended), and
+# the reset drops a client still connecting then, whose XOpenDisplay fails.
 e2e_start_display() {
   local numfile n
   trap e2e_cleanup EXIT
   numfile=$(mktemp "${TMPDIR:-/tmp}/xvfb-display.XXXXXX")
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numfile" >/dev/null 2>&1 &
   E2E_XVFB_PID=$!
   e2e_display_answers() {
     n=$(head -n 1 "$numfile" 2>/dev/null)

@@ -12,18 +12,13 @@
 
 namespace {
 
-HFONT Font(int height) {
-  return CreateFontA(height, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                     DEFAULT_QUALITY, VARIABLE_PITCH, "Arial");
-}
-
 TEST(GdiLifetime, ADeletedFontStaysDeletedWhenTheNextFontIsMade) {
   Canvas c(32, 32, 16);
   for (int round = 0; round < 8; round++) {
-    HFONT old = Font(12);
+    HFONT old = SystemFont(12);
     ASSERT_NE(old, nullptr);
     ASSERT_TRUE(DeleteObject(old));
-    HFONT next = Font(20);
+    HFONT next = SystemFont(20);
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, old);
     EXPECT_EQ(SelectObject(c.dc, old), nullptr);  // refused: nothing selected
@@ -51,7 +46,7 @@ TEST(GdiLifetime, ADeletedContextStaysDeletedWhenTheNextContextIsMade) {
 // with the kept glyphs and the contexts, and text draws again afterwards.
 TEST(GdiLifetime, PlatformStopReleasesFontsAndContextsAndTextDrawsAgain) {
   auto c = std::make_unique<Canvas>(64, 64, 16);
-  HFONT large = Font(600);
+  HFONT large = SystemFont(600);
   ASSERT_NE(large, nullptr);
   SelectObject(c->dc, large);
   ASSERT_TRUE(TextOutA(c->dc, 0, 0, "W", 1));
@@ -71,7 +66,7 @@ TEST(GdiLifetime, PlatformStopReleasesFontsAndContextsAndTextDrawsAgain) {
 
 TEST(GdiLifetime, CallsThatAllocateFailCleanlyWhenMemoryRunsOut) {
   HFONT font = NULL;
-  EXPECT_GT(TestSweepAllocationFailures([&] { return (font = Font(14)) != NULL; },
+  EXPECT_GT(TestSweepAllocationFailures([&] { return (font = SystemFont(14)) != NULL; },
                                         [&](bool made) {
                                           if (made) DeleteObject(font);
                                         }),
@@ -89,11 +84,11 @@ TEST(GdiLifetime, CallsThatAllocateFailCleanlyWhenMemoryRunsOut) {
   // The first text of a height renders its glyphs: a run that cannot keep one draws nothing
   // and the next draws it whole.
   Canvas c(64, 32, 16);
-  HFONT text = Font(18);
+  HFONT text = SystemFont(18);
   SelectObject(c.dc, text);
   EXPECT_GT(TestSweepAllocationFailures([&] { return TextOutA(c.dc, 0, 0, "Fps", 3) != 0; }, [](bool) {}), 0);
   Canvas fresh(64, 32, 16);
-  HFONT same = Font(18);
+  HFONT same = SystemFont(18);
   SelectObject(fresh.dc, same);
   ASSERT_TRUE(TextOutA(fresh.dc, 0, 0, "Fps", 3));
   EXPECT_EQ(c.pixels, fresh.pixels);

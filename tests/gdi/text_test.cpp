@@ -6,11 +6,6 @@
 
 namespace {
 
-HFONT SystemFont(int height) {
-  return CreateFontA(height, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                     DEFAULT_QUALITY, VARIABLE_PITCH, "Arial Cyr");
-}
-
 TEST(Text, OpaqueSpacePaintsItsCellInTheBackgroundColour) {
   Canvas c(16, 16, 16);
   SetBkColor(c.dc, RGB(15, 15, 15));

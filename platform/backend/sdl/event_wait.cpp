@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "host/host_events.h"
 
@@ -41,11 +42,16 @@ void WaitForPush(int milliseconds) {
     seen = Pushes;
   }
   SDL_PumpEvents();
+  bool pushed = false;
   if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
     std::unique_lock<std::mutex> hold(PushLock);
-    Pushed.wait_for(hold, std::chrono::milliseconds(milliseconds), [seen] { return Pushes != seen; });
+    pushed = Pushed.wait_for(hold, std::chrono::milliseconds(milliseconds), [seen] { return Pushes != seen; });
   }
   SDL_DelEventWatch(NotePush, NULL);
+  // SDL tells the watch before it puts the event in its queue: the pushing thread is about to,
+  // and the caller, which looks at the queue next, must find it there.
+  for (int i = 0; pushed && i < 1000 && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); i++)
+    std::this_thread::sleep_for(std::chrono::microseconds(10));
 }
 
 }  // namespace

@@ -129,18 +129,31 @@ void ScaleRowOf(const RowScale& scale, const DWORD* s, DWORD* padded, int srcWid
   ScaleRow32(scale, padded, o);
 }
 
+// What a copy allocates, made before it draws anything: for a scaled copy the destination's
+// columns and a source row padded for the vector path, for a keyed or scaled copy within one
+// surface a copy of the source. False when there is no memory for it: the copy is refused.
+bool PrepareScratch(bool scaled, int width, int sourceWidth, int bytesPerPixel, std::vector<BYTE>* temporary,
+                    size_t temporaryBytes) {
+  return NoThrow(false, [&] {
+    DdrawState& ddraw = Ddraw();
+    if (scaled) {
+      PrepareRowScale(&ddraw.scale, width, sourceWidth);
+      ddraw.paddedRow.resize(((size_t)sourceWidth + 16) * bytesPerPixel / sizeof(DWORD) + 1);
+    }
+    temporary->resize(temporaryBytes);
+    return true;
+  });
+}
+
 // Nearest source pixel for every destination pixel. A destination row that takes the same
-// source row as the one above it is a copy of that row.
+// source row as the one above it is a copy of that row. The scratch is prepared.
 template <typename T>
 void ScaleRows(const PixelBuffer& dst, const RECT& d, const BYTE* src, int srcPitch, int srcWidth,
                int srcHeight, bool keyed, T key) {
   int width = d.right - d.left, height = d.bottom - d.top;
   DdrawState& ddraw = Ddraw();
-  RowScale& scale = ddraw.scale;
-  PrepareRowScale(&scale, width, srcWidth);
+  const RowScale& scale = ddraw.scale;
   const int* columns = scale.columns.data();
-  // The source row, readable past its end by the vector path.
-  ddraw.paddedRow.resize(((size_t)srcWidth + 16) * sizeof(T) / sizeof(DWORD) + 1);
   T* padded = reinterpret_cast<T*>(ddraw.paddedRow.data());
   int lastSource = -1;
   for (int y = 0; y < height; y++) {
@@ -164,18 +177,23 @@ void ScaleRows(const PixelBuffer& dst, const RECT& d, const BYTE* src, int srcPi
 }
 
 // Copies rect s of source to rect d of dest, scaled when the sizes differ. A copy within
-// one surface goes through a temporary when it is keyed or scaled.
-void Transfer(DdrawSurface* dest, const RECT& d, DdrawSurface* source, const RECT& s, bool keyed) {
+// one surface goes through a temporary when it is keyed or scaled. False, with nothing
+// drawn, when there is no memory for the scratch.
+bool Transfer(DdrawSurface* dest, const RECT& d, DdrawSurface* source, const RECT& s, bool keyed) {
   const PixelBuffer& db = dest->buffer;
   const PixelBuffer& sb = source->buffer;
   int sw = s.right - s.left, sh = s.bottom - s.top;
   bool scaled = sw != d.right - d.left || sh != d.bottom - d.top;
   const BYTE* src = PixelAt(sb, s.left, s.top);
   int srcPitch = sb.pitch;
+  bool throughTemporary = dest == source && (keyed || scaled);
+  int rowBytes = sw * (sb.bits / 8);
   std::vector<BYTE> temporary;
-  if (dest == source && (keyed || scaled)) {
-    int rowBytes = sw * (sb.bits / 8);
-    temporary.resize((size_t)rowBytes * sh);
+  if ((scaled || throughTemporary) &&
+      !PrepareScratch(scaled, d.right - d.left, sw, db.bits / 8, &temporary,
+                      throughTemporary ? (size_t)rowBytes * sh : 0))
+    return false;
+  if (throughTemporary) {
     for (int y = 0; y < sh; y++) memcpy(&temporary[(size_t)y * rowBytes], src + (size_t)y * srcPitch, rowBytes);
     src = temporary.data();
     srcPitch = rowBytes;
@@ -187,13 +205,14 @@ void Transfer(DdrawSurface* dest, const RECT& d, DdrawSurface* source, const REC
       case 16: ScaleRows<WORD>(db, d, src, srcPitch, sw, sh, keyed, (WORD)key); break;
       default: ScaleRows<DWORD>(db, d, src, srcPitch, sw, sh, keyed, key); break;
     }
-    return;
+    return true;
   }
   Copy c{PixelAt(db, d.left, d.top), db.pitch, src, srcPitch, sw, sh, db.bits};
   if (keyed)
     CopyKeyed(c, key);
   else
     CopyPlain(c);
+  return true;
 }
 
 HRESULT Ready(const DdrawSurface* dest, const DdrawSurface* source) {
@@ -205,8 +224,6 @@ HRESULT Ready(const DdrawSurface* dest, const DdrawSurface* source) {
 
 }  // namespace
 
-// Copies that may allocate (the scaled copy's scratch, a temporary for a copy within one
-// surface) refuse the whole operation when memory runs out.
 HRESULT IDirectDrawSurface7::Blt(LPRECT destRect, LPDIRECTDRAWSURFACE7 sourceSurface, LPRECT sourceRect,
                                  DWORD flags, LPDDBLTFX fx) {
   CountLayerCall();
@@ -228,12 +245,7 @@ HRESULT IDirectDrawSurface7::Blt(LPRECT destRect, LPDIRECTDRAWSURFACE7 sourceSur
     RECT d = destRect ? *destRect : WholeOf(buffer);
     RECT s = sourceRect ? *sourceRect : WholeOf(source->buffer);
     if (!InsideSurface(d, buffer) || !InsideSurface(s, source->buffer)) return DDERR_INVALIDRECT;
-    bool keyed = (flags & DDBLT_KEYSRC) && source->hasSourceKey;
-    bool copied = NoThrow<bool>(false, [&] {
-      Transfer(self, d, source, s, keyed);
-      return true;
-    });
-    if (!copied) return DDERR_OUTOFMEMORY;
+    if (!Transfer(self, d, source, s, (flags & DDBLT_KEYSRC) && source->hasSourceKey)) return DDERR_OUTOFMEMORY;
   }
   if (self == Ddraw().primary) PresentPrimary();
   return DD_OK;
@@ -255,12 +267,8 @@ HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, LPDIRECTDRAWSURFACE7 sour
   long long right = (long long)x + (s.right - s.left), bottom = (long long)y + (s.bottom - s.top);
   if (right > buffer.width || bottom > buffer.height) return DDERR_INVALIDRECT;
   RECT d{(LONG)x, (LONG)y, (LONG)right, (LONG)bottom};
-  bool keyed = (flags & DDBLTFAST_SRCCOLORKEY) && source->hasSourceKey;
-  bool copied = NoThrow<bool>(false, [&] {
-    Transfer(self, d, source, s, keyed);
-    return true;
-  });
-  if (!copied) return DDERR_OUTOFMEMORY;
+  if (!Transfer(self, d, source, s, (flags & DDBLTFAST_SRCCOLORKEY) && source->hasSourceKey))
+    return DDERR_OUTOFMEMORY;
   if (self == Ddraw().primary) PresentPrimary();
   return DD_OK;
 }

@@ -7,6 +7,7 @@
 #include "ddraw/ddraw_objects.h"
 #include "pixels/pixel_rows.h"
 #include "win32/handle_table.h"
+#include "win32/service_state.h"
 
 struct DdrawState {
   HWND window = NULL;  // of the cooperative level; NULL until set
@@ -31,9 +32,11 @@ struct DdrawState {
   } present;
 };
 
-// The state, started at the first call that needs it; NULL while stopped.
-DdrawState& Ddraw();
-DdrawState* DdrawIfStarted();
+// The state, started at the first call that needs it; NULL while stopped. Inline: copies ask
+// for it on every call.
+extern ServiceState<DdrawState> DdrawService;
+inline DdrawState& Ddraw() { return DdrawService.Get(); }
+inline DdrawState* DdrawIfStarted() { return DdrawService.IfStarted(); }
 // Releases every surface, palette and device the program left, then ends the state.
 void DdrawStop();
 
@@ -48,8 +51,8 @@ DdrawPalette* NewPalette(const PALETTEENTRY* entries);
 
 // The live surface or palette of an interface pointer, or NULL for one the service did not make
 // or has deleted.
-DdrawSurface* FindSurface(IDirectDrawSurface7* surface);
-DdrawPalette* FindPalette(IDirectDrawPalette* palette);
+inline DdrawSurface* FindSurface(IDirectDrawSurface7* surface) { return Ddraw().surfaces.Find(surface); }
+inline DdrawPalette* FindPalette(IDirectDrawPalette* palette) { return Ddraw().palettes.Find(palette); }
 
 // The palette an 8-bit surface's pixels index: its own, else the display's; NULL for none.
 const PALETTEENTRY* SurfacePalette(const DdrawSurface* surface);

@@ -99,8 +99,6 @@ DdrawPalette* NewPalette(const PALETTEENTRY* entries) {
   });
 }
 
-DdrawSurface* FindSurface(IDirectDrawSurface7* surface) { return Ddraw().surfaces.Find(surface); }
-DdrawPalette* FindPalette(IDirectDrawPalette* palette) { return Ddraw().palettes.Find(palette); }
 
 HRESULT IDirectDrawPalette::GetEntries(DWORD flags, DWORD base, DWORD count, LPPALETTEENTRY out) {
   (void)flags;

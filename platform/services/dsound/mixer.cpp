@@ -162,7 +162,7 @@ unsigned long long FramesResampled() {
   return dsound.framesResampled;
 }
 
-const SeamMixer MixerView = {MixerRate, PullMix, HoldFromOutput, OutputHasDevice, FramesResampled};
+const SeamMixer MixerView = {PullMix, HoldFromOutput, OutputHasDevice, FramesResampled};
 
 }  // namespace
 

@@ -8,11 +8,12 @@
 // top-down image's rows from its top; every other transfer gives those pixels the colour of
 // entry 0 and counts ySrc from the bottom of the image for both row orders.
 
-#include <new>
+#include <memory>
 
 #include "gdi/device_context.h"
 #include "dib/bitmap_dib.h"
 #include "win32/layer_clock.h"
+#include "win32/no_throw.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ struct Converter {
 
 // One decoded source row at a time, and the AND of the rows one destination row takes.
 struct RowCache {
-  DWORD* rgb;
-  BYTE* set;
-  DWORD* combined;
+  std::unique_ptr<DWORD[]> rgb;
+  std::unique_ptr<BYTE[]> set;
+  std::unique_ptr<DWORD[]> combined;
   long long row = -1;
 };
 
@@ -76,15 +77,13 @@ int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeigh
   if (!s.Open(reinterpret_cast<const uint8_t*>(info), static_cast<const uint8_t*>(bits))) return 0;
   const long long width = s.Width(), height = s.Height();
   RowCache cache;
-  cache.rgb = new (std::nothrow) DWORD[width];
-  cache.set = new (std::nothrow) BYTE[width];
-  cache.combined = new (std::nothrow) DWORD[width];
-  if (cache.rgb == NULL || cache.set == NULL || cache.combined == NULL) {
-    delete[] cache.rgb;
-    delete[] cache.set;
-    delete[] cache.combined;
-    return 0;
-  }
+  bool made = NoThrow(false, [&] {
+    cache.rgb.reset(new DWORD[width]);
+    cache.set.reset(new BYTE[width]);
+    cache.combined.reset(new DWORD[width]);
+    return true;
+  });
+  if (!made) return 0;
   const bool direct = srcWidth == destWidth && srcHeight == destHeight && xSrc == 0 && ySrc == 0;
   // The source rectangle's top row.
   long long top = direct && s.layout().height < 0 ? 0 : height - ySrc - srcHeight;
@@ -101,20 +100,20 @@ int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeigh
     if (first < 0) first = 0;  // never read outside the image
     if (last >= height) last = height - 1;
     if (first > last) continue;
-    const DWORD* row = cache.rgb;
+    const DWORD* row = cache.rgb.get();
     if (first == last) {
       if (first != cache.row) {
-        s.DecodeRow((uint32_t)first, cache.rgb, cache.set);
+        s.DecodeRow((uint32_t)first, cache.rgb.get(), cache.set.get());
         cache.row = first;
       }
     } else {
       for (long long x = 0; x < width; x++) cache.combined[x] = 0xFFFFFFFF;
       for (long long sy = first; sy <= last; sy++) {
-        s.DecodeRow((uint32_t)sy, cache.rgb, cache.set);
+        s.DecodeRow((uint32_t)sy, cache.rgb.get(), cache.set.get());
         for (long long x = 0; x < width; x++) cache.combined[x] &= cache.rgb[x];
       }
       cache.row = -1;
-      row = cache.combined;
+      row = cache.combined.get();
     }
     if (srcWidth == destWidth) {  // one source pixel for each destination pixel
       long long from = dxFirst, to = dxEnd;
@@ -135,9 +134,6 @@ int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeigh
       StorePixel(b, (int)(xDest + dx), (int)(yDest + dy), convert(rgb));
     }
   }
-  delete[] cache.combined;
-  delete[] cache.rgb;
-  delete[] cache.set;
   // The platform answers with the image's height, whatever part of it was drawn.
   return (int)height;
 }

@@ -35,12 +35,17 @@ class HandleTable {
     return HandleOf(key);
   }
 
-  // The live object of a handle, or NULL.
+  // The live object of a handle, or NULL. The handle found last is tried first: calls in a
+  // row mostly name the same object (a sheet drawn from 300 times a frame).
   T* Find(Handle handle) const {
     uintptr_t key = KeyOf(handle);
     if (key == 0) return nullptr;
-    for (const Entry& e : entries_)
-      if (e.key == key) return e.object.get();
+    if (last_ < entries_.size() && entries_[last_].key == key) return entries_[last_].object.get();
+    for (size_t i = 0; i < entries_.size(); i++)
+      if (entries_[i].key == key) {
+        last_ = i;
+        return entries_[i].object.get();
+      }
     return nullptr;
   }
 
@@ -86,6 +91,7 @@ class HandleTable {
   static Handle HandleOf(uintptr_t key) { return (Handle)(key); }
 
   std::vector<Entry> entries_;
-  uintptr_t next_ = 0;  // 0: address handles
+  mutable size_t last_ = 0;  // where Find found its last object
+  uintptr_t next_ = 0;       // 0: address handles
   uintptr_t step_ = 0;
 };

@@ -28,7 +28,8 @@ trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; wine_session_stop' EXI
 wine_session_start "$run/session" || { echo "FAIL: no Wine session"; exit 1; }
 
 lang=${WINE_LANG-ru_RU.UTF-8}  # the locale of wine_locale, here for a program in the background
-(cd "$run/game" && exec env ${lang:+LANG=$lang LC_ALL=$lang} timeout 60 wine game.exe) &
+# The bound covers the start, the screenshot and Esc, each with its own deadline below.
+(cd "$run/game" && exec env ${lang:+LANG=$lang LC_ALL=$lang} timeout $((4 * WINE_DEADLINE)) wine game.exe) &
 game_pid=$!
 desktop=$(wine_desktop_window) || { echo "FAIL: no Wine desktop window"; exit 1; }
 
@@ -39,16 +40,16 @@ hold_key() {
   xdotool keyup "$1"
 }
 
-# Frames start once the program is up: hold F12 until the file appears.
+# Frames start once the program is up: hold F12 until the file appears (whole: the program
+# writes it under another name and renames it into place).
 shot=$run/game/screen.bmp
-for _ in $(seq 60); do
+deadline=$((SECONDS + WINE_DEADLINE))
+until [ -s "$shot" ] || [ "$SECONDS" -ge "$deadline" ]; do
   kill -0 "$game_pid" 2>/dev/null || { echo "FAIL: the program ended by itself"; exit 1; }
   hold_key F12
-  [ -s "$shot" ] && break
-  sleep 0.35
+  [ -s "$shot" ] || sleep 0.35
 done
 [ -s "$shot" ] || { echo "FAIL: F12 wrote no screen.bmp"; exit 1; }
-sleep 0.5  # let a write in progress finish
 
 # The header, field by field: "BM", bfSize, reserved, bfOffBits, biSize, 800, 600, planes,
 # 16 bits, no compression, biSizeImage, then four zeros.
@@ -69,18 +70,18 @@ background=$(od -An -tx2 -v -j 54 -N 1600 "$shot" | tr -s ' ' '\n' | grep -c '^0
 
 # Esc ends it; a press the program did not see (it reads the key once per frame) is repeated.
 status=timeout
-for _ in $(seq 5); do
+deadline=$((SECONDS + WINE_DEADLINE))
+while kill -0 "$game_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
   hold_key Escape
   for _ in $(seq 20); do
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
   done
-  if ! kill -0 "$game_pid" 2>/dev/null; then
-    wait "$game_pid"
-    status=$?
-    game_pid=
-    break
-  fi
 done
+if ! kill -0 "$game_pid" 2>/dev/null; then
+  wait "$game_pid"
+  status=$?
+  game_pid=
+fi
 [ "$status" = 0 ] || { echo "FAIL: exit status $status after Esc"; exit 1; }
 echo "PASS: screen.bmp 800x600x16, 960054 bytes; Esc ended the program with status 0"
