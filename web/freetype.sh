@@ -19,12 +19,19 @@ fi
 echo "Building FreeType $version for WebAssembly in $root"
 apt_dir=$root/apt
 mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/parts" "$root/source"
-# The suites the machine's packages come from, as source lists.
-cat >"$apt_dir/sources.list" <<'EOF'
-deb-src http://deb.debian.org/debian bookworm main
-deb-src http://deb.debian.org/debian bookworm-updates main
-deb-src http://deb.debian.org/debian-security bookworm-security main
-EOF
+# The source of the suites the machine's own Debian packages come from: its apt sources signed
+# by Debian's archive key, as deb-src.
+: >"$apt_dir/sources.list"
+for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+  [ -f "$list" ] || continue
+  grep -q debian-archive-keyring "$list" 2>/dev/null || [ "$list" = /etc/apt/sources.list ] || continue
+  sed -n 's/^deb \(.*\)/deb-src \1/p' "$list" >>"$apt_dir/sources.list"
+done
+for sources in /etc/apt/sources.list.d/*.sources; do
+  [ -f "$sources" ] || continue
+  awk 'BEGIN { RS = ""; ORS = "\n\n" } /debian-archive-keyring/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' \
+    "$sources" >"$apt_dir/parts/$(basename "$sources")"
+done
 apt_options=(
   -o Dir::Etc::SourceList="$apt_dir/sources.list"
   -o Dir::Etc::SourceParts="$apt_dir/parts"
