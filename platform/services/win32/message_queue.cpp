@@ -265,6 +265,7 @@ void ForgetWindowMessages(HWND window) {
 }
 
 void AskEveryWindowToClose() {
+  Queue().endAsked = true;
   HWND windows[8];
   int n = LiveWindows(windows, 8);
   for (int i = 0; i < n; i++) QueueInput(windows[i], WM_CLOSE, 0, 0);
