@@ -10,6 +10,7 @@
 #include "platform_entry.h"
 
 int main() {
+  PlatformStart();
   char commandLine[] = "";
   int result = WinMain((HINSTANCE)GetModuleHandleA(NULL), NULL, commandLine, SW_SHOWNORMAL);
   std::string failure = DisplayFailure();
