@@ -49,8 +49,12 @@ struct Cursor {
   const uint8_t* data;
   size_t size;
   size_t at;
+  bool ended = false;  // a read went past the end
   bool Byte(uint8_t* b) {
-    if (at >= size) return false;
+    if (at >= size) {
+      ended = true;
+      return false;
+    }
     *b = data[at++];
     return true;
   }
@@ -83,7 +87,10 @@ struct Cursor {
     return true;
   }
   bool Bytes(std::string* s, size_t n) {
-    if (n > size - at) return false;
+    if (n > size - at) {
+      ended = true;
+      return false;
+    }
     s->assign((const char*)data + at, n);
     at += n;
     return true;
@@ -282,8 +289,10 @@ bool RecordingReader::Open(const uint8_t* data, size_t size, std::string* error)
     if (at >= size) return fail("truncated after " + std::to_string(count) + " records (no end record)");
     size_t start = at;
     std::string why;
-    if (!Decode(&at, &context, &r, &why))
+    if (!Decode(&at, &context, &r, &why)) {
+      if (why == "truncated") return fail("truncated in record " + std::to_string(count) + " (no end record)");
       return fail("damaged at byte " + std::to_string(start) + " (record " + std::to_string(count) + ": " + why + ")");
+    }
     if (r.kind == RECORD_END) break;
     count++;
   }
@@ -309,11 +318,14 @@ bool RecordingReader::Decode(size_t* at, RecordContext* context, Record* r, std:
   RecordContext& c = *context;
   *r = Record();
   uint8_t first;
-  if (!in.Byte(&first)) return false;
+  if (!in.Byte(&first)) {
+    *error = "truncated";
+    return false;
+  }
   r->kind = first & KindMask;
   r->flags = first >> FlagShift;
   auto bad = [&](const char* why) {
-    *error = why;
+    *error = in.ended ? "truncated" : why;
     return false;
   };
   int64_t v;
