@@ -40,6 +40,21 @@ for n in 1 2; do
 done
 cmp "$runs/replay1/frames" "$runs/replay2/frames" || { echo "FAIL: the replays' frame logs differ"; exit 1; }
 
+# The replay check gives the same verdict, and names the first frame that differs.
+check="$source_dir/script/vornel-replay-check"
+mkdir -p "$runs/check"
+cp -r "$source_dir/data" "$runs/check/"
+(cd "$runs/check" && "$check" "$game" "$runs/session.vrec" "$runs/session.frames") || { echo "FAIL: the replay check"; exit 1; }
+sed '5s/ [0-9a-f]*$/ 0123456789abcdef/' "$runs/session.frames" >"$runs/changed.frames"
+(cd "$runs/check" && "$check" "$game" "$runs/session.vrec" "$runs/changed.frames") 2>"$runs/check/log"
+check_status=$?
+[ "$check_status" = 1 ] && grep -q "frame 5: recorded 0123456789abcdef" "$runs/check/log" ||
+  { echo "FAIL: the replay check passed a changed frame log (status $check_status)"; cat "$runs/check/log"; exit 1; }
+head -n 3 "$runs/session.frames" >"$runs/short.frames"
+(cd "$runs/check" && "$check" "$game" "$runs/session.vrec" "$runs/short.frames") 2>"$runs/check/log"
+[ $? = 1 ] && grep -q "frame 4: replayed .*no such frame" "$runs/check/log" ||
+  { echo "FAIL: the replay check passed a frame log with fewer frames"; cat "$runs/check/log"; exit 1; }
+
 # A recording that cannot be replayed whole is refused before the game draws a frame.
 size=$(stat -c %s "$runs/session.vrec")
 head -c "$((size / 2))" "$runs/session.vrec" >"$runs/cut.vrec"
