@@ -97,6 +97,12 @@ void HostDestroyWindow(HostWindow window) {
 
 const char* HostVideoError() { return LastError; }
 
+void HostSetWindowTitle(HostWindow window, const char* title) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  if (sdl == NULL || SdlWindowLost(window)) return;
+  SDL_SetWindowTitle(sdl, title ? title : "");
+}
+
 void HostShowWindow(HostWindow window, bool show) {
   SDL_Window* sdl = SdlWindowOf(window);
   if (sdl == NULL || SdlWindowLost(window)) return;

@@ -146,6 +146,13 @@ void HostShowWindow(HostWindow window, bool show) {
   WebNoteWindowShown(window);
 }
 
+void HostSetWindowTitle(HostWindow window, const char* title) {
+  WebWindow* w = WebWindowOf(window);
+  if (w == NULL) return;
+  w->title = title ? title : "";
+  if (w == WebCanvasWindow()) web_canvas_title(w->title.c_str());
+}
+
 void HostSetWindowIcon(HostWindow window, const uint32_t* pixels, int width, int height) {
   if (WebWindowOf(window) == NULL || pixels == NULL || width <= 0 || height <= 0) return;
   web_set_icon(pixels, width, height);
