@@ -188,6 +188,9 @@ bool HostIsFullScreen(HostWindow window) {
   return sdl != NULL && (SDL_GetWindowFlags(sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
+// Read at each placement, so that a test (or a player's shell) that changes it is followed.
+HostScaling HostChosenScaling() { return HostScalingNamed(SDL_getenv("VORNEL_SCALE")); }
+
 bool SdlScreenSizeOf(HostWindow window, int* width, int* height) {
   ScreenRecord* r = FindScreen(window);
   if (r == NULL || r->width <= 0 || r->height <= 0) return false;
