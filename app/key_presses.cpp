@@ -2,6 +2,7 @@
 // going down as its message arrives, and the start of each frame hands the game the counts
 // since the previous start, so that a tap shorter than a frame is seen once.
 #include "app/app.h"
+#include "app/framework_entry.h"
 #include "app/key_presses.h"
 
 namespace {
@@ -27,6 +28,10 @@ void NoteKeyMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RBUTTONDBLCLK: Count(VK_RBUTTON); break;
     default: break;
   }
+}
+
+void StartKeyPresses() {
+  for (int i = 0; i < 256; i++) Arriving[i] = LastFrame[i] = 0;
 }
 
 void StartFrameKeyPresses() {
