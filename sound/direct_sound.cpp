@@ -1,5 +1,5 @@
 // The sound system's set-up and release, and the state it owns.
-#include "sound/sound.h"
+#include "sound/slot_voices.h"
 #include "sound/wave_file.h"
 
 LPDIRECTSOUND pDirectSound = NULL;
@@ -21,6 +21,7 @@ void ReleaseDirectSound() {
     pWave = NULL;
   }
   for (int slot = 0; slot < SOUND_SLOTS; slot++) {
+    ReleaseSlotVoices(slot);
     if (SoundBuffer[slot] != NULL) {
       SoundBuffer[slot]->Release();
       SoundBuffer[slot] = NULL;
