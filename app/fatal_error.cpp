@@ -2,11 +2,13 @@
 #include <stdio.h>
 
 #include "app/app.h"
+#include "app/program_end.h"
 #include "input/joystick.h"
 #include "sound/sound.h"
 #include "video/video.h"
 
 void FatalError(HWND window, const char* step) {
+  DisarmExitHandler();
   ReleaseDirectDraw();
   ReleaseDirectSound();
   ReleaseDirectInput();

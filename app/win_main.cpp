@@ -5,6 +5,14 @@
 #include "sound/sound.h"
 #include "video/video.h"
 
+// The shell's parts that WinMain starts (app/program_end.h, app/frame_wait.h). On Windows this
+// file is compiled into each program, which sees only the public headers: they are declared here.
+bool QuitKeyHeld();
+void ArmExitHandler();
+void DisarmExitHandler();
+void RunExitHandler();
+void StartFrameWait();
+
 namespace {
 
 bool KeyHeld(int virtualKey) { return (GetAsyncKeyState(virtualKey) & 0x8000) != 0; }
@@ -40,7 +48,7 @@ void RunMainLoop() {
     if (!AppActive) continue;
     if (!RestoreSurfaces()) break;
     GameFrame();
-    if (KeyHeld(VK_ESCAPE) || QuitRequest) {
+    if (QuitKeyHeld() || QuitRequest) {
       DestroyWindow(MainWindow);
     } else if (KeyHeld(VK_F12)) {
       SaveScreenBitmap(0, 0, ScreenWidth, ScreenHeight, pScreen, "screen.bmp");
@@ -51,6 +59,7 @@ void RunMainLoop() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+  DisarmExitHandler();
   if (!CreateMainWindow(instance)) return 0;
   ShowWindow(MainWindow, showCommand);
   UpdateWindow(MainWindow);
@@ -70,8 +79,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     return 0;
   }
   InitGame();
+  // A fatal error in InitGame has already destroyed the window: the end is not the game's.
+  if (IsWindow(MainWindow)) ArmExitHandler();
+  StartFrameWait();
 
   RunMainLoop();
+  RunExitHandler();  // the loop ended with the window still there (a quit message, lost surfaces)
   return 0;
 }
 

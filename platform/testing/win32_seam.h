@@ -19,6 +19,9 @@ struct MessageBoxRecord {
 void TestSetClock(DWORD now, DWORD stepPerRead = 0);
 void TestAdvanceClock(DWORD milliseconds);
 void TestUseRealClock();
+// While a test sets the time, Sleep moves it on instead of sleeping; the sleeps asked for since
+// the clock was set, in order.
+const std::vector<DWORD>& TestSleeps();
 
 // Message boxes are recorded instead of shown from the first call on; each call starts a
 // new record.
