@@ -160,6 +160,10 @@ void TestInjectMessageBoxKey(int virtualKey) {
   HostInjectKey(Win32.box, HostKeyOfVirtualKey(virtualKey), true, false, false, true);
 }
 
+void TestInjectMessageBoxKeyRelease(int virtualKey) {
+  HostInjectKey(Win32.box, HostKeyOfVirtualKey(virtualKey), false, false, false, true);
+}
+
 void TestInjectMessageBoxClick(int x, int y) {
   HostInjectButton(Win32.box, HOST_BUTTON_LEFT, true, 1, x, y);
   HostInjectButton(Win32.box, HOST_BUTTON_LEFT, false, 1, x, y);

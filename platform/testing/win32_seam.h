@@ -58,6 +58,8 @@ void TestOnMessageBoxTurn(void (*callback)(int turn));
 bool TestMessageBoxPixel(int x, int y, BYTE* red, BYTE* green, BYTE* blue);
 bool TestMessageBoxSize(int* width, int* height);
 void TestInjectMessageBoxKey(int virtualKey);
+// A key's release alone, as the box hears a key pressed before it had the keyboard focus.
+void TestInjectMessageBoxKeyRelease(int virtualKey);
 void TestInjectMessageBoxClick(int x, int y);
 void TestInjectMessageBoxClose();
 

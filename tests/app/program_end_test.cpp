@@ -68,7 +68,9 @@ TEST_P(Ends, CallTheHandlerOnceBeforeAnythingIsReleasedButNotAfterAFatalError) {
   EXPECT_TRUE(Seen.video);
   EXPECT_TRUE(Seen.sound);
   EXPECT_TRUE(Seen.input);
-  if (GetParam().releases) EXPECT_EQ(pDirectDraw, nullptr);  // and all was released afterwards
+  if (GetParam().releases) {
+    EXPECT_EQ(pDirectDraw, nullptr);  // and all was released afterwards
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
