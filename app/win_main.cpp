@@ -1,17 +1,12 @@
 // The program's spine: start-up in its fixed order, then the main loop that takes one window
 // message per turn and runs a frame while the window is active.
 #include "app/app.h"
+#include "frame_wait.h"
+#include "framework_entry.h"
+#include "program_end.h"
 #include "input/joystick.h"
 #include "sound/sound.h"
 #include "video/video.h"
-
-// The shell's parts that WinMain starts (app/program_end.h, app/frame_wait.h). On Windows this
-// file is compiled into each program, which sees only the public headers: they are declared here.
-bool QuitKeyHeld();
-void ArmExitHandler();
-void DisarmExitHandler();
-void RunExitHandler();
-void StartFrameWait();
 
 namespace {
 
@@ -59,7 +54,7 @@ void RunMainLoop() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
-  DisarmExitHandler();
+  StartFramework();
   if (!CreateMainWindow(instance)) return 0;
   ShowWindow(MainWindow, showCommand);
   UpdateWindow(MainWindow);

@@ -8,13 +8,22 @@
 
 namespace {
 
-// What the handler saw when it was called.
+// A game sets its handler and quit key in InitGame; here, as the first turn begins, after it.
 struct AtExit {
   int calls;
   bool window, video, sound, input;
 };
 AtExit Seen;
 
+void (*Handler)() = NULL;
+int QuitKey = VK_ESCAPE;
+void SetUpAsInitGame(int n) {
+  if (n != 1) return;
+  SetExitHandler(Handler);
+  SetQuitKey(QuitKey);
+}
+
+// What the handler saw when it was called.
 void RecordExit() {
   Seen.calls++;
   Seen.window = IsWindow(MainWindow) != 0;
@@ -31,12 +40,12 @@ class ProgramEnd : public testing::Test {
     TestRecordKeyQueries();
     TestRecordMessageBoxes();
     Seen = AtExit{};
-    SetExitHandler(RecordExit);
+    Handler = RecordExit;
+    QuitKey = VK_ESCAPE;
   }
   void TearDown() override {
-    SetExitHandler(NULL);
-    SetQuitKey(VK_ESCAPE);
-    QuitRequest = 0;
+    Handler = RecordExit;
+    QuitKey = VK_ESCAPE;
   }
 };
 
@@ -55,6 +64,7 @@ TEST_P(Ends, CallTheHandlerOnceBeforeAnythingIsReleasedButNotAfterAFatalError) {
   static void (*end)();
   end = GetParam().end;
   EXPECT_EQ(RunWinMain([](int n) {
+              SetUpAsInitGame(n);
               if (n == 2) end();
               if (n == 40) TestSetKeyHeld(VK_ESCAPE, true);  // an end that did not end
             }),
@@ -84,20 +94,26 @@ INSTANTIATE_TEST_SUITE_P(
                     End{"FatalError", [] { FatalError(MainWindow, "CreateSoundBuffer"); }, false}),
     [](const testing::TestParamInfo<End>& info) { return std::string(info.param.name); });
 
-TEST_F(ProgramEnd, AFailedSetUpBeforeTheGameCallsNoHandler) {
-  TestFailCall("DirectSoundCreate", E_FAIL);
-  EXPECT_EQ(RunWinMain(NULL), 0);
-  EXPECT_EQ(TestMessageBoxes().size(), 1u);
-  EXPECT_EQ(Seen.calls, 0);
+TEST_F(ProgramEnd, EachRunStartsWithEscAndNoHandler) {
+  EXPECT_EQ(RunWinMain([](int n) {
+              SetUpAsInitGame(n);
+              if (n == 2) QuitRequest = 1;
+            }),
+            0);
+  ASSERT_EQ(Seen.calls, 1);
+  TestSetKeyHeld(VK_ESCAPE, true);
+  EXPECT_EQ(RunWinMain(NULL), 0);  // a new run: Esc ends it, and the last run's handler is gone
+  EXPECT_EQ(Seen.calls, 1);
 }
 
 TEST_F(ProgramEnd, TheHandlerCanEndTheProgramAgainWithoutBeingCalledTwice) {
-  SetExitHandler([] {
+  Handler = [] {
     Seen.calls++;
     QuitRequest = 1;
     DestroyWindow(MainWindow);
-  });
+  };
   EXPECT_EQ(RunWinMain([](int n) {
+              SetUpAsInitGame(n);
               if (n == 2) TestInjectClose(MainWindow);
             }),
             0);
@@ -108,9 +124,10 @@ TEST_F(ProgramEnd, TheHandlerCanEndTheProgramAgainWithoutBeingCalledTwice) {
 TEST_F(ProgramEnd, WithNoQuitKeyEscReachesTheGameAndQuitRequestStillEnds) {
   static int frames;
   frames = 0;
-  SetQuitKey(0);
-  TestSetKeyHeld(VK_ESCAPE, true);
+  QuitKey = 0;
   EXPECT_EQ(RunWinMain([](int n) {
+              SetUpAsInitGame(n);
+              TestSetKeyHeld(VK_ESCAPE, true);
               frames = n;
               if (n == 5) QuitRequest = 1;
             }),
@@ -123,9 +140,10 @@ TEST_F(ProgramEnd, WithNoQuitKeyEscReachesTheGameAndQuitRequestStillEnds) {
 TEST_F(ProgramEnd, AnotherQuitKeyEndsTheProgramAndEscNoLonger) {
   static int frames;
   frames = 0;
-  SetQuitKey('Q');
-  TestSetKeyHeld(VK_ESCAPE, true);
+  QuitKey = 'Q';
   EXPECT_EQ(RunWinMain([](int n) {
+              SetUpAsInitGame(n);
+              TestSetKeyHeld(VK_ESCAPE, true);
               frames = n;
               if (n == 3) TestSetKeyHeld('Q', true);
             }),
