@@ -85,6 +85,8 @@ BOOL CloseHandle(HANDLE object);
 // a part. A symbolic link at the new name is itself replaced, not what it points to.
 BOOL MoveFileExA(LPCSTR existingFileName, LPCSTR newFileName, DWORD flags);
 BOOL DeleteFileA(LPCSTR fileName);
+// One folder; its parent must be there. ERROR_ALREADY_EXISTS when the name is taken.
+BOOL CreateDirectoryA(LPCSTR pathName, LPSECURITY_ATTRIBUTES security);
 DWORD GetCurrentProcessId(void);
 void SetLastError(DWORD errorCode);
 DWORD GetLastError(void);
