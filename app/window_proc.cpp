@@ -2,6 +2,7 @@
 // and button presses into their counts, and the program's teardown when the window goes.
 #include "app/app.h"
 #include "app/key_presses.h"
+#include "app/program_end.h"
 #include "input/joystick.h"
 #include "sound/sound.h"
 #include "video/video.h"
@@ -10,6 +11,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   NoteKeyMessage(message, wParam, lParam);
   switch (message) {
     case WM_DESTROY:
+      RunExitHandler();  // the game saves while everything is still there
       AppActive = 0;
       KillTimer(MainWindow, 1);
       ReleaseDirectDraw();
