@@ -1,3 +1,4 @@
+#include "app/framework_entry.h"
 #include "app/globals.h"
 
 int ScreenWidth = 1024;
@@ -9,3 +10,14 @@ HWND MainWindow = NULL;
 BYTE AppActive = 0;
 BYTE QuitRequest = 0;
 BYTE JoystickPresent = 0;
+
+void StartAppGlobals() {
+  ScreenWidth = 1024;
+  ScreenHeight = 768;
+  ScreenBits = 16;
+  SurfaceMemory = 3;
+  MainWindow = NULL;
+  AppActive = 0;
+  QuitRequest = 0;
+  JoystickPresent = 0;
+}

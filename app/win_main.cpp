@@ -1,6 +1,7 @@
 // The program's spine: start-up in its fixed order, then the main loop that takes one window
 // message per turn and runs a frame while the window is active.
 #include "app/app.h"
+#include "framework_entry.h"
 #include "input/joystick.h"
 #include "sound/sound.h"
 #include "video/video.h"
@@ -51,6 +52,7 @@ void RunMainLoop() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+  StartFramework();
   if (!CreateMainWindow(instance)) return 0;
   ShowWindow(MainWindow, showCommand);
   UpdateWindow(MainWindow);

@@ -80,3 +80,9 @@ else()
     file(INSTALL \"${PROJECT_BINARY_DIR}/pc/vornel.pc\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig\")
   ")
 endif()
+
+# The replay check (bin/vornel-replay-check), for games that keep recordings as tests. Replays
+# run on our own layer only: the Windows and browser packages go without it.
+if(VORNEL_PLATFORM STREQUAL "linux")
+  install(PROGRAMS ${PROJECT_SOURCE_DIR}/script/vornel-replay-check DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()

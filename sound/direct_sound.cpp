@@ -1,4 +1,5 @@
 // The sound system's set-up and release, and the state it owns.
+#include "app/framework_entry.h"
 #include "sound/sound.h"
 #include "sound/wave_file.h"
 
@@ -30,4 +31,12 @@ void ReleaseDirectSound() {
     pDirectSound->Release();
     pDirectSound = NULL;
   }
+}
+
+// The objects themselves are released by ReleaseDirectSound.
+void StartSoundState() {
+  pDirectSound = NULL;
+  for (LPDIRECTSOUNDBUFFER& buffer : SoundBuffer) buffer = NULL;
+  pWave = NULL;
+  SoundCount = 0;
 }

@@ -1,5 +1,6 @@
 // The held-now test of a key, and which host key is which virtual key.
 #include "host/host_events.h"
+#include "replay/replay.h"
 #include "seam_points.h"
 #include "win32/host_translation.h"
 #include "win32/keys.h"
@@ -132,7 +133,22 @@ bool HeldOnHost(int virtualKey) {
 SHORT GetAsyncKeyState(int virtualKey) {
   CountLayerCall();
   if (virtualKey < 0 || virtualKey > 255) return 0;
+  if (Replaying()) {
+    Record r = TakeRecord(RECORD_KEY_STATE);
+    if (r.v[0] != virtualKey)
+      ReplayMismatch("GetAsyncKeyState(" + std::to_string(virtualKey) + ")",
+                     "GetAsyncKeyState(" + std::to_string(r.v[0]) + ")");
+    return (SHORT)(uint16_t)r.v[1];
+  }
   int forced = SeamKeyState(virtualKey);
   bool held = forced >= 0 ? forced == 1 : HeldOnHost(virtualKey);
-  return held ? (SHORT)0x8000 : 0;
+  SHORT result = held ? (SHORT)0x8000 : 0;
+  if (Recording()) {
+    Record r;
+    r.kind = RECORD_KEY_STATE;
+    r.v[0] = virtualKey;
+    r.v[1] = (uint16_t)result;
+    Record1(r);
+  }
+  return result;
 }

@@ -15,6 +15,7 @@
 #include "gdi/fonts.h"
 #include "host/host_events.h"
 #include "host/host_screen.h"
+#include "replay/replay.h"
 #include "seam_points.h"
 #include "win32/host_translation.h"
 #include "win32/no_throw.h"
@@ -210,7 +211,9 @@ bool ShowBox(HWND owner, const char* text, const char* caption) {
 
 }  // namespace
 
-int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+namespace {
+
+int MessageBoxLive(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   LONG failure;
   if (SeamCallFails("MessageBoxA", &failure)) return 0;
   if (text == NULL) text = "";
@@ -221,4 +224,25 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
       fprintf(stderr, "%s: %s\n", Cp1251ToUtf8(caption).c_str(), Cp1251ToUtf8(text).c_str());
     return IDOK;
   });
+}
+
+}  // namespace
+
+// The button the player pressed; a replay shows no box and gives the recording's answer.
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+  if (Replaying()) {
+    NoThrow(false, [&] {
+      fprintf(stderr, "%s: %s\n", Cp1251ToUtf8(caption ? caption : "").c_str(), Cp1251ToUtf8(text ? text : "").c_str());
+      return true;
+    });
+    return (int)TakeRecord(RECORD_MESSAGE_BOX).v[0];
+  }
+  int result = MessageBoxLive(owner, text, caption, type);
+  if (Recording()) {
+    Record r;
+    r.kind = RECORD_MESSAGE_BOX;
+    r.v[0] = result;
+    Record1(r);
+  }
+  return result;
 }
