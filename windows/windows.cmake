@@ -11,7 +11,7 @@ list(FILTER FRAMEWORK_SOURCES EXCLUDE REGEX "/app/main\\.cpp$|/app/win_main\\.cp
 add_library(framework_objects OBJECT ${FRAMEWORK_SOURCES} ${PROJECT_SOURCE_DIR}/platform/kernels/dib/bitmap_dib.cpp)
 target_include_directories(framework_objects PUBLIC ${VORNEL_INCLUDE_DIR}
   PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform/kernels)
-set(WINDOWS_SYSTEM_LIBRARIES ddraw dxguid dsound dinput gdi32 winmm)
+set(WINDOWS_SYSTEM_LIBRARIES ddraw dxguid dsound dinput gdi32 winmm shell32 shlwapi)
 
 # The framework without WinMain, for programs with an entry of their own (conformance).
 add_library(framework STATIC $<TARGET_OBJECTS:framework_objects>)
