@@ -289,6 +289,36 @@ TEST_F(ReplaySessionDeathTest, ARecordingThatEndsEndsTheProgramWithStatusZeroAft
       testing::ExitedWithCode(0), "all served");
 }
 
+void CloseDuringReplay(const std::string& path) {
+  HWND window = MakeWindow();
+  ReplayFast(path);
+  MSG m;
+  PeekMessageA(&m, NULL, 0, 0, PM_REMOVE);
+  TestInjectClose(window);
+  PeekMessageA(&m, NULL, 0, 0, PM_REMOVE);
+  exit(1);  // never reached: the close ends the replay
+}
+
+void SignalDuringReplay(const std::string& path) {
+  MakeWindow();
+  ReplayFast(path);
+  MSG m;
+  PeekMessageA(&m, NULL, 0, 0, PM_REMOVE);
+  TestInjectQuit();
+  PeekMessageA(&m, NULL, 0, 0, PM_REMOVE);
+  exit(1);
+}
+
+// The player's input is left out of a replay, but closing its window (or a signal) ends it.
+TEST_F(ReplaySessionDeathTest, ClosingTheWindowOrASignalEndsAReplay) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Record emptyPeek = Of(RECORD_PEEK);
+  emptyPeek.flags = RecordPeekRemoved;
+  std::string path = WriteRecording(File("peeks.vrec"), {emptyPeek, emptyPeek, emptyPeek});
+  EXPECT_EXIT(CloseDuringReplay(path), testing::ExitedWithCode(0), "replay: stopped at frame 0");
+  EXPECT_EXIT(SignalDuringReplay(path), testing::ExitedWithCode(0), "replay: stopped at frame 0");
+}
+
 TEST_F(ReplaySessionDeathTest, AGameThatEndsBeforeItsRecordingEndsWithStatusThree) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   std::string path = WriteRecording(File("longer.vrec"), {Of(RECORD_TICK_COUNT, 5), Of(RECORD_TICK_COUNT, 6)});

@@ -44,6 +44,10 @@ uint8_t NextRecordKind();
 // naming the call, what the recording holds and the frame.
 [[noreturn]] void ReplayMismatch(const std::string& call, const std::string& recorded);
 
+// The window was closed, or the program asked to end from outside, during a replay: it ends
+// (status 0) where it is.
+[[noreturn]] void ReplayInterrupted();
+
 // A frame went to the screen: its line in the frame log, its record (or its check in a
 // replay).
 void NoteFramePresented(const PixelBuffer& screen);

@@ -235,6 +235,11 @@ void ReplayMismatch(const std::string& call, const std::string& recorded) {
   EndProgram(3);
 }
 
+void ReplayInterrupted() {
+  fprintf(stderr, "replay: stopped at frame %u\n", State.Get().frames);
+  EndProgram(0);
+}
+
 void NoteFramePresented(const PixelBuffer& screen) {
   ReplayState& s = S();
   s.frames++;
