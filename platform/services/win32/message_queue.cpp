@@ -148,8 +148,17 @@ void QueueInputOf(const HostEvent& in) {
       if (virtualKey == 0) return;
       bool up = in.kind == HOST_EVENT_KEY_UP;
       // Alt+Enter switches between the full screen and a window; the program sees none of it.
+      std::vector<int>& switchKeys = queue.switchKeys;
+      auto switchKey = std::find(switchKeys.begin(), switchKeys.end(), in.key);
+      if (switchKey != switchKeys.end()) {
+        if (up) switchKeys.erase(switchKey);  // its release too, with Alt or without
+        return;
+      }
       if (virtualKey == VK_RETURN && in.alt) {
-        if (!up && !in.repeat) HostSetFullScreen(in.window, !HostIsFullScreen(in.window));
+        if (!up && !in.repeat) {
+          HostSetFullScreen(in.window, !HostIsFullScreen(in.window));
+          switchKeys.push_back(in.key);
+        }
         return;
       }
       // With Alt held (or for Alt itself) keys are system keys, which the default procedure
