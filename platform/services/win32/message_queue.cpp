@@ -313,8 +313,9 @@ void RecordPeek(BOOL result, const MSG* message, bool remove) {
 BOOL ReplayPeek(MSG* message, bool remove) {
   HostPumpEvents();
   HostEvent dropped;
-  while (HostTakeEvent(&dropped)) {
-  }
+  while (HostTakeEvent(&dropped))
+    // Closing the window, or a signal, still ends the program.
+    if (dropped.kind == HOST_EVENT_QUIT || dropped.kind == HOST_EVENT_CLOSE) ReplayInterrupted();
   ReplayWindowEvents();
   Record r = TakeRecord(RECORD_PEEK);
   if (((r.flags & RecordPeekRemoved) != 0) != remove)
