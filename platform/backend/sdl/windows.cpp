@@ -1,6 +1,7 @@
 // The backend's windows are SDL windows, named by their SDL window ids. Each window holds a
 // start of SDL's video, so video runs while any window is alive.
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include "host/host_screen.h"
 #include "host/host_window.h"
@@ -27,6 +28,18 @@ char LastError[256] = "";
 
 void Remember(const char* what) { SDL_snprintf(LastError, sizeof LastError, "%s", what); }
 
+// Whether a Wayland compositor could be reached at all: its socket is WAYLAND_DISPLAY when that
+// is a path, else a name in XDG_RUNTIME_DIR. Without either, Wayland's library only prints an
+// error of its own ("XDG_RUNTIME_DIR is invalid") before the program's line that says why no
+// display could be opened.
+bool WaylandReachable() {
+  const char* display = SDL_getenv("WAYLAND_DISPLAY");
+  if (display != NULL && display[0] == '/') return true;
+  const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+  struct stat info;
+  return runtime != NULL && runtime[0] == '/' && stat(runtime, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 // Only drivers that show a window on a screen: left to itself SDL falls back to one that draws
 // nowhere (offscreen), and the program would run unseen. The drivers without a screen are used
 // only when the environment names them in SDL_VIDEODRIVER, as the tests do. False when the
@@ -41,7 +54,7 @@ bool ChooseVideoDrivers() {
   for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
     const char* name = SDL_GetVideoDriver(i);
     if (name == NULL || SDL_strcmp(name, "offscreen") == 0 || SDL_strcmp(name, "dummy") == 0 ||
-        SDL_strcmp(name, "evdev") == 0)
+        SDL_strcmp(name, "evdev") == 0 || (SDL_strcmp(name, "wayland") == 0 && !WaylandReachable()))
       continue;
     if (drivers[0] != '\0') SDL_strlcat(drivers, ",", sizeof drivers);
     SDL_strlcat(drivers, name, sizeof drivers);
