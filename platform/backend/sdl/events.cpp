@@ -55,6 +55,8 @@ bool Translate(const SDL_Event& e, HostEvent* out) {
         case SDL_WINDOWEVENT_RESTORED: out->kind = HOST_EVENT_RESTORED; return true;
         case SDL_WINDOWEVENT_CLOSE: out->kind = HOST_EVENT_CLOSE; return true;
         case SDL_WINDOWEVENT_SHOWN: SdlWindowShown(out->window); return false;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MOVED: SdlKeepOnDisplay(out->window); return false;
         default: return false;
       }
     case SDL_QUIT:

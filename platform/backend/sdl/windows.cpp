@@ -64,6 +64,25 @@ bool ChooseVideoDrivers() {
   return true;
 }
 
+// The bounds of the display the window is on; false when SDL knows none.
+bool DisplayBoundsOf(SDL_Window* sdl, SDL_Rect* bounds) {
+  int display = SDL_GetWindowDisplayIndex(sdl);
+  return display >= 0 && SDL_GetDisplayBounds(display, bounds) == 0;
+}
+
+// Full screen. Where no window manager takes the full-screen state (a kiosk, a bare X
+// session), SDL would take the window for the desktop's size while it stays where and as
+// large as it was: so its own size and place cover the display first.
+void CoverDisplay(SDL_Window* sdl) {
+  SDL_Rect whole;
+  SDL_SetWindowBordered(sdl, SDL_FALSE);
+  if (DisplayBoundsOf(sdl, &whole)) {
+    SDL_SetWindowPosition(sdl, whole.x, whole.y);
+    SDL_SetWindowSize(sdl, whole.w, whole.h);
+  }
+  SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 }  // namespace
 
 // The X11 driver connects to the session bus through libdbus, whose state is given back only
@@ -173,7 +192,7 @@ void HostShowScreen(HostWindow window, int width, int height) {
   if (r != NULL) *r = ScreenRecord{window, width, height};
   // The window's own framebuffer: one backed by a renderer texture presents slowly.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  CoverDisplay(sdl);
 }
 
 void HostSetFullScreen(HostWindow window, bool fullScreen) {
@@ -182,15 +201,7 @@ void HostSetFullScreen(HostWindow window, bool fullScreen) {
   if (sdl == NULL || !SdlScreenSizeOf(window, &sw, &sh)) return;
   int display = SDL_GetWindowDisplayIndex(sdl);
   if (fullScreen) {
-    // Where no window manager takes the full-screen state, the window's own size and place
-    // cover the desktop.
-    SDL_Rect whole;
-    SDL_SetWindowBordered(sdl, SDL_FALSE);
-    if (display >= 0 && SDL_GetDisplayBounds(display, &whole) == 0) {
-      SDL_SetWindowPosition(sdl, whole.x, whole.y);
-      SDL_SetWindowSize(sdl, whole.w, whole.h);
-    }
-    SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    CoverDisplay(sdl);
     return;
   }
   SDL_SetWindowFullscreen(sdl, 0);
@@ -200,11 +211,40 @@ void HostSetFullScreen(HostWindow window, bool fullScreen) {
   // The title bar and frame, where a window manager draws them, take from the room.
   int top = 0, left = 0, bottom = 0, right = 0;
   SDL_GetWindowBordersSize(sdl, &top, &left, &bottom, &right);
-  int scale = SDL_min((desk.w - left - right) / sw, (desk.h - top - bottom) / sh);
-  if (scale < 1) scale = 1;
-  SDL_SetWindowSize(sdl, sw * scale, sh * scale);
+  int roomWidth = desk.w - left - right, roomHeight = desk.h - top - bottom;
+  int scale = SDL_min(roomWidth / sw, roomHeight / sh);
+  int width = sw * scale, height = sh * scale;
+  if (scale < 1) {  // a desktop smaller than the screen: the screen shrunk to fit it
+    HostPlacement fit = HostPlaceScreen(HOST_SCALE_ASPECT, roomWidth, roomHeight, sw, sh);
+    width = SDL_max(fit.width, 1);
+    height = SDL_max(fit.height, 1);
+  }
+  SDL_SetWindowSize(sdl, width, height);
   SDL_SetWindowPosition(sdl, SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display),
                         SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display));
+}
+
+void SdlKeepOnDisplay(HostWindow window) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  int sw, sh;
+  SDL_Rect whole;
+  if (sdl == NULL || SdlWindowLost(window) || !SdlScreenSizeOf(window, &sw, &sh) || !DisplayBoundsOf(sdl, &whole))
+    return;
+  int w = 0, h = 0, x = 0, y = 0;
+  SDL_GetWindowSize(sdl, &w, &h);
+  SDL_GetWindowPosition(sdl, &x, &y);
+  if (HostIsFullScreen(window)) {
+    if (w != whole.w || h != whole.h || x != whole.x || y != whole.y) {
+      SDL_SetWindowFullscreen(sdl, 0);
+      CoverDisplay(sdl);
+    }
+    return;
+  }
+  if (w <= whole.w && h <= whole.h) return;
+  w = SDL_min(w, whole.w);
+  h = SDL_min(h, whole.h);
+  SDL_SetWindowSize(sdl, w, h);
+  SDL_SetWindowPosition(sdl, SDL_clamp(x, whole.x, whole.x + whole.w - w), SDL_clamp(y, whole.y, whole.y + whole.h - h));
 }
 
 bool HostIsFullScreen(HostWindow window) {
