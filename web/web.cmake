@@ -9,7 +9,7 @@ set(WEB_FONT_DIR /usr/share/fonts/truetype/liberation)
 set(WEB_LINK_OPTIONS
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   "-sASYNCIFY_IMPORTS=['web_wait_frame','web_wait_input']"
-  -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sENVIRONMENT=web -lidbfs.js
   --js-library ${PROJECT_SOURCE_DIR}/web/host_library.js --pre-js ${PROJECT_SOURCE_DIR}/web/run_main.js)
 
 # A program of the page: its data folder (the demo's data/ unless another is given) as data/
