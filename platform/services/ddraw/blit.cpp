@@ -109,8 +109,9 @@ struct Copy {
 void CopyPlain(const Copy& c) { CopyRows(c.dst, c.dstPitch, c.src, c.srcPitch, c.width * (c.bits / 8), c.height); }
 
 // Copies a row and marks the tiles whose pixels it changed: each piece of the row within one
-// tile column is compared as it is copied, in one pass. The first piece may start within
-// its tile; pieces are `bytes` long, the last `lastBytes`.
+// tile column is compared first and copied only where it differs, so that the unchanged
+// destination is only read. The first piece may start within its tile; pieces are `bytes`
+// long, the last `lastBytes`.
 WIDEST_VECTORS void CopyRowMarking(BYTE* __restrict dst, const BYTE* __restrict src, int pieces, int firstBytes,
                                    int bytes, int lastBytes, uint8_t* tiles) {
   for (int i = 0; i < pieces; i++) {
@@ -122,13 +123,12 @@ WIDEST_VECTORS void CopyRowMarking(BYTE* __restrict dst, const BYTE* __restrict 
       memcpy(&a, src + k, 8);
       memcpy(&b, dst + k, 8);
       diff |= a ^ b;
-      memcpy(dst + k, &a, 8);
     }
-    for (; k < n; k++) {
-      diff |= (uint64_t)(src[k] ^ dst[k]);
-      dst[k] = src[k];
+    for (; k < n; k++) diff |= (uint64_t)(src[k] ^ dst[k]);
+    if (diff != 0) {
+      memcpy(dst, src, (size_t)n);
+      tiles[i] = 1;
     }
-    tiles[i] |= diff != 0;
     dst += n;
     src += n;
   }
