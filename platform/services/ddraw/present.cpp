@@ -9,6 +9,7 @@
 #include "gdi/palette_bytes.h"
 #include "host/host_screen.h"
 #include "pixels/pixel_rows.h"
+#include "replay/replay.h"
 #include "win32/host_translation.h"
 #include "win32/no_throw.h"
 
@@ -183,11 +184,13 @@ void Show(bool onlyDrawn) {
   DdrawState& ddraw = Ddraw();
   DdrawSurface* primary = ddraw.primary;
   if (primary == NULL || ddraw.window == NULL || primary->buffer.pixels == NULL) return;
+  PixelBuffer view = primary->buffer;
+  view.palette = PaletteBytes(SurfacePalette(primary));
+  // A frame of the game's, whether the host can show it or not.
+  NoteFramePresented(view);
   HostWindow window = HostWindowOfHandle(ddraw.window);
   HostPixels target;
   if (window == 0 || !HostLockPixels(window, &target)) return;
-  PixelBuffer view = primary->buffer;
-  view.palette = PaletteBytes(SurfacePalette(primary));
   auto& shown = ddraw.present;
   if (onlyDrawn && !shown.whole && target.kept && shown.shownPrimary == primary && view.bits == 16 &&
       DrawnFits(shown.drawn, view)) {
