@@ -212,7 +212,8 @@ void Show(bool onlyDrawn) {
     shown.drawn.assign((size_t)TilesAcross(view.width) * TilesDown(view.height), 0);
     return true;
   });
-  shown.whole = !done;
+  // Pixels the host does not keep take the whole picture every time: then nothing is noted.
+  shown.whole = !done || !target.kept;
   shown.shownPrimary = primary;
   HostShowPixels(window);
 }
