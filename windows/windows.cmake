@@ -3,12 +3,9 @@
 # icon 101 from the resource script; the examples are built beside it.
 vornel_stage_headers(${PROJECT_SOURCE_DIR}/platform platform.h)
 
-file(GLOB_RECURSE FRAMEWORK_SOURCES CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/video/*.cpp ${PROJECT_SOURCE_DIR}/input/*.cpp
-  ${PROJECT_SOURCE_DIR}/sound/*.cpp)
 # The loader calls WinMain from the runtime library, which the linker reads after ours: the
 # entry goes into each program itself (the INTERFACE source of vornel below).
-list(FILTER FRAMEWORK_SOURCES EXCLUDE REGEX "/app/main\\.cpp$|/app/win_main\\.cpp$")
+list(FILTER FRAMEWORK_SOURCES EXCLUDE REGEX "/app/win_main\\.cpp$")
 # The bitmap files read bitmaps by the same layout kernel as our layer's transfer.
 add_library(framework STATIC ${FRAMEWORK_SOURCES} ${PROJECT_SOURCE_DIR}/platform/kernels/dib/bitmap_dib.cpp)
 target_include_directories(framework PUBLIC ${VORNEL_INCLUDE_DIR}
@@ -23,9 +20,8 @@ target_sources(vornel INTERFACE ${PROJECT_SOURCE_DIR}/app/win_main.cpp)
 target_link_libraries(vornel INTERFACE framework)
 
 # The demo's scene on the framework, for the conformance program.
-add_library(gamecore STATIC ${SCENE_SOURCES})
-target_include_directories(gamecore PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(gamecore PUBLIC framework)
+add_library(demo_scene OBJECT ${SCENE_SOURCES})
+target_link_libraries(demo_scene PUBLIC framework)
 
 # The icon file is drawn from the picture our layer's LoadIconA(101) shows, by a small program
 # built for this machine.
