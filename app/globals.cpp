@@ -1,5 +1,7 @@
 #include "app/framework_entry.h"
 #include "app/globals.h"
+#include "app/app.h"
+#include "app/program_end.h"
 
 int ScreenWidth = 1024;
 int ScreenHeight = 768;
@@ -20,4 +22,7 @@ void StartAppGlobals() {
   AppActive = 0;
   QuitRequest = 0;
   JoystickPresent = 0;
+  SetQuitKey(VK_ESCAPE);
+  SetExitHandler(NULL);
+  DisarmExitHandler();
 }

@@ -78,6 +78,31 @@ void SleepUntilNanoseconds(long long ns) {
 DWORD GetTickCount(void) { return ProgramClock(RECORD_TICK_COUNT); }
 DWORD timeGetTime(void) { return ProgramClock(RECORD_TIME_GET_TIME); }
 
+// Nanoseconds of the monotonic clock; while a test sets the time, its milliseconds.
+BOOL QueryPerformanceCounter(LARGE_INTEGER* count) {
+  CountLayerCall();
+  if (count == NULL) return FALSE;
+  uint32_t seam;
+  count->QuadPart = SeamClock(&seam) ? (LONGLONG)seam * NsPerMs : (LONGLONG)MonotonicNs();
+  return TRUE;
+}
+
+BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency) {
+  if (frequency == NULL) return FALSE;
+  frequency->QuadPart = 1000000000LL;
+  return TRUE;
+}
+
+// A test's time moves on by the sleep instead.
+void Sleep(DWORD milliseconds) {
+  CountLayerCall();
+  if (SeamSleep(milliseconds) || milliseconds == 0) return;
+  SleepUntilNs(MonotonicNs() + (long long)milliseconds * NsPerMs);
+}
+
+MMRESULT timeBeginPeriod(UINT milliseconds) { return milliseconds == 0 ? TIMERR_NOCANDO : TIMERR_NOERROR; }
+MMRESULT timeEndPeriod(UINT milliseconds) { return milliseconds == 0 ? TIMERR_NOCANDO : TIMERR_NOERROR; }
+
 DWORD ReadMilliseconds() {
   uint32_t seam;
   if (SeamClock(&seam)) return seam;

@@ -23,6 +23,7 @@ struct WindowRecord {
   const WindowClass* windowClass;
   HINSTANCE instance;
   HostWindow host;  // destroyed with the record
+  std::string title;  // cp1251, as given
   DWORD style;
   RECT rect;
   bool visible;
@@ -45,6 +46,9 @@ struct MessageQueue {
   QueuedMessage lastTaken = {};  // the key message last taken, for TranslateMessage
   WPARAM buttonsHeld = 0;        // MK_LBUTTON | MK_RBUTTON, as the mouse messages report them
   POINT cursor = {0, 0};
+  // Enter keys (host codes) held since they switched the screen with Alt: unseen by the program,
+  // as messages and as key states, until released.
+  std::vector<int> switchKeys;
 };
 
 struct WindowTimer {
@@ -86,6 +90,8 @@ struct Win32State {
   MessageQueue queue;
   WindowTimers timers;
   KernelObjects kernel;
+  // Per virtual key: went down (not a repeat) since GetAsyncKeyState last asked for it.
+  bool pressedSinceAsked[256] = {};
   int cursorCount = 0;  // the cursor shows while the count is 0 or more
   std::string displayFailure;  // why the last window could not be made, one line; "" once one was
 };
