@@ -53,6 +53,15 @@ for name in $platforms; do
   done
 done
 
+# The docs, with the programs' pictures, in each platform's prefix.
+for name in $platforms; do
+  docs=$prefix
+  [ "$name" = linux ] || docs=$prefix/$name
+  for file in README.md shipping.md video.md pictures/demo.png pictures/panel.png pictures/pictures.png; do
+    [ -f "$docs/share/doc/vornel/$file" ] || fail "no share/doc/vornel/$file for $name"
+  done
+done
+
 "$source_dir/script/new-game" "$work/my game" >/dev/null || fail "script/new-game"
 cp -r "$source_dir/examples/pictures" "$work/pictures"
 rm -rf "$work/pictures"/build*

@@ -25,6 +25,8 @@ bool Translate(const SDL_Event& e, HostEvent* out) {
       out->key = SdlHostKeyOf(e.key.keysym.scancode);
       out->repeat = e.key.repeat != 0;
       out->alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+      out->altGraph = (e.key.keysym.mod & (KMOD_RALT | KMOD_MODE)) != 0 ||
+                      ((e.key.keysym.mod & KMOD_CTRL) != 0 && (e.key.keysym.mod & KMOD_ALT) != 0);
       out->numLock = (e.key.keysym.mod & KMOD_NUM) != 0;
       return Ours(out->window);
     case SDL_TEXTINPUT:

@@ -37,6 +37,10 @@ bool SdlWindowLost(HostWindow window);
 void SdlNoteSystemEvent(const SDL_Event& event);
 // A lost window whose destruction is not reported yet; false when there is none.
 bool SdlTakeLoss(HostWindow* window);
+// The display's connection is lost: SDL's video cannot be asked for anything more (it would
+// wait for ever for the server's answers), not even to destroy its windows or stop; the video
+// is left as it is for the process's end.
+bool SdlDisplayLost();
 
 int SdlHostKeyOf(int sdlScancode);  // 0 for a key with no host code
 int SdlScancodeOf(int key);         // 0 for a host code SDL has no key for

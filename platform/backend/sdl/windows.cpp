@@ -71,13 +71,17 @@ void CoverDesktop(SDL_Window* sdl) {
 extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 SDL_Window* SdlWindowOf(HostWindow window) {
-  if (window == 0 || SDL_WasInit(SDL_INIT_VIDEO) == 0) return NULL;
+  if (window == 0 || SDL_WasInit(SDL_INIT_VIDEO) == 0 || SdlDisplayLost()) return NULL;
   return SDL_GetWindowFromID(window);
 }
 
 HostWindow HostCreateWindow(const char* title, int x, int y, int width, int height) {
   // Closing the window is the program's business (a close message), not a reason to quit.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  if (SdlDisplayLost()) {
+    Remember("the connection to the display was lost");
+    return 0;
+  }
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && !ChooseVideoDrivers()) {
     Remember("no video driver that shows windows");
     return 0;
@@ -98,6 +102,10 @@ HostWindow HostCreateWindow(const char* title, int x, int y, int width, int heig
 }
 
 void HostDestroyWindow(HostWindow window) {
+  if (SdlDisplayLost()) {
+    if (ScreenRecord* r = FindScreen(window)) *r = ScreenRecord{};
+    return;
+  }
   SDL_Window* sdl = SdlWindowOf(window);
   if (sdl == NULL) return;
   if (ScreenRecord* r = FindScreen(window)) *r = ScreenRecord{};

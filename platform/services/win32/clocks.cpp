@@ -78,21 +78,58 @@ DWORD timeGetTime(void) { return ProgramClock(RECORD_TIME_GET_TIME); }
 // Nanoseconds of the monotonic clock; while a test sets the time, its milliseconds.
 BOOL QueryPerformanceCounter(LARGE_INTEGER* count) {
   CountLayerCall();
-  if (count == NULL) return FALSE;
-  uint32_t seam;
-  count->QuadPart = SeamClock(&seam) ? (LONGLONG)seam * NsPerMs : (LONGLONG)MonotonicNs();
-  return TRUE;
+  if (Replaying()) {
+    Record r = TakeRecord(RECORD_PERFORMANCE_COUNTER);
+    if (r.v[0] == 0) return FALSE;
+    if (count == NULL) ReplayMismatch("QueryPerformanceCounter(NULL)", RecordCallName(r.kind));
+    count->QuadPart = r.v[1];
+    PaceReplayedCounter(r.v[1]);
+    return TRUE;
+  }
+  BOOL result = FALSE;
+  if (count != NULL) {
+    uint32_t seam;
+    count->QuadPart = SeamClock(&seam) ? (LONGLONG)seam * NsPerMs : (LONGLONG)MonotonicNs();
+    result = TRUE;
+  }
+  if (Recording()) {
+    Record r;
+    r.kind = RECORD_PERFORMANCE_COUNTER;
+    r.v[0] = result;
+    r.v[1] = result ? count->QuadPart : 0;
+    Record1(r);
+  }
+  return result;
 }
 
 BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency) {
-  if (frequency == NULL) return FALSE;
-  frequency->QuadPart = 1000000000LL;
-  return TRUE;
+  if (Replaying()) {
+    Record r = TakeRecord(RECORD_PERFORMANCE_FREQUENCY);
+    if (r.v[0] == 0) return FALSE;
+    if (frequency == NULL) ReplayMismatch("QueryPerformanceFrequency(NULL)", RecordCallName(r.kind));
+    frequency->QuadPart = r.v[1];
+    NoteReplayedFrequency(r.v[1]);
+    return TRUE;
+  }
+  BOOL result = FALSE;
+  if (frequency != NULL) {
+    frequency->QuadPart = 1000000000LL;
+    result = TRUE;
+  }
+  if (Recording()) {
+    Record r;
+    r.kind = RECORD_PERFORMANCE_FREQUENCY;
+    r.v[0] = result;
+    r.v[1] = result ? frequency->QuadPart : 0;
+    Record1(r);
+  }
+  return result;
 }
 
-// A test's time moves on by the sleep instead.
+// A test's time moves on by the sleep instead; a fast replay does not wait.
 void Sleep(DWORD milliseconds) {
   CountLayerCall();
+  if (Replaying() && ReplayFast()) return;
   if (SeamSleep(milliseconds) || milliseconds == 0) return;
   SleepUntilNs(MonotonicNs() + (long long)milliseconds * NsPerMs);
 }
