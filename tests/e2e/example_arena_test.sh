@@ -10,6 +10,7 @@ source_dir=$2
 . "$source_dir/tests/e2e/game_lib.sh"
 e2e_require_tools || exit 77
 command -v python3 >/dev/null || { echo "SKIP: python3 is not installed"; exit 77; }
+command -v xwininfo >/dev/null || { echo "SKIP: xwininfo is not installed"; exit 77; }
 
 game_prepare "$source_dir/examples/arena/data"
 home=$game_workdir/home
@@ -29,6 +30,15 @@ start() {
 paused() { pixel_is 150 330 20 24 48 && pixel_is 225 250 70 90 180; }  # the panel, Resume chosen
 quit_chosen() { pixel_is 225 298 70 90 180; }
 playing() { ! pixel_is 150 330 20 24 48; }
+# The keyboard's focus given to the window afresh (from the root window and back): switching the
+# screen with Alt+Enter maps the window anew, and without a window manager nobody hands it the
+# focus again.
+root=$(xwininfo -root 2>/dev/null | awk '/Window id/ {print $4}')
+refocus() {
+  [ -n "$root" ] && xdotool windowfocus --sync "$root" 2>/dev/null
+  xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null
+}
+press() { refocus; e2e_hold_key "$1"; }
 scores_lines() { [ -f "$scores" ] && wc -l <"$scores"; }
 # The score's text, as the pixels of the top left that are not the background.
 score_ink() { $screen differ "$shot" 8 8 16 8 4 90 20; }
@@ -58,13 +68,13 @@ xdotool keyup Return keyup alt
 game_shot
 paused || fail "Alt+Enter chose the menu's item"
 
-e2e_hold_key Escape
+press Escape
 game_shot_until playing || fail "Esc again did not play on"
-e2e_hold_key Escape
+press Escape
 game_shot_until paused || fail "no pause menu the second time"
-e2e_hold_key Down
+press Down
 game_shot_until quit_chosen || fail "Down did not choose Quit"
-e2e_hold_key Return
+press Return
 e2e_wait_exit || fail "Quit did not end the program"
 [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS"
 [ "$(scores_lines)" = 1 ] || fail "the exit handler kept no score: $(cat "$scores" 2>/dev/null)"
