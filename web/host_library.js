@@ -55,12 +55,15 @@ mergeInto(LibraryManager.library, {
       var key = function(kind) {
         return function(e) {
           WebHost.resumeAudio();
+          // AltGr comes as itself or, from browsers on Windows, as Ctrl with Alt; it types.
+          var altGraph = e.getModifierState('AltGraph') || (e.ctrlKey && e.altKey);
           // The browser keeps its reload, full-screen and Ctrl shortcuts; the game gets the rest.
-          var browsers = e.code === 'F5' || e.code === 'F11' || e.ctrlKey || e.metaKey;
+          var browsers = e.code === 'F5' || e.code === 'F11' || (e.ctrlKey && !altGraph) || e.metaKey;
           if (!browsers) e.preventDefault();
-          var flags = (e.repeat ? 1 : 0) | (e.altKey ? 2 : 0) | (e.getModifierState('NumLock') ? 4 : 0);
+          var flags = (e.repeat ? 1 : 0) | (e.altKey ? 2 : 0) | (e.getModifierState('NumLock') ? 4 : 0) |
+                      (altGraph ? 8 : 0);
           WebHost.push({kind: kind, text: e.code, flags: flags});
-          if (kind === 1 && !e.ctrlKey && !e.metaKey && Array.from(e.key).length === 1)
+          if (kind === 1 && (!e.ctrlKey || altGraph) && !e.metaKey && Array.from(e.key).length === 1)
             WebHost.push({kind: 3, text: e.key});
         };
       };
