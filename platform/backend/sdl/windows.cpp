@@ -14,6 +14,7 @@ namespace {
 struct ScreenRecord {
   HostWindow window;  // 0: a free slot
   int width, height;
+  bool coversDesktop;  // full screen made by the backend, where no window manager does it
 };
 ScreenRecord Screens[8];
 
@@ -70,17 +71,15 @@ bool DisplayBoundsOf(SDL_Window* sdl, SDL_Rect* bounds) {
   return display >= 0 && SDL_GetDisplayBounds(display, bounds) == 0;
 }
 
-// Full screen. Where no window manager takes the full-screen state (a kiosk, a bare X
-// session), SDL would take the window for the desktop's size while it stays where and as
-// large as it was: so its own size and place cover the display first.
-void CoverDisplay(SDL_Window* sdl) {
+// The borderless window over the whole desktop of its display.
+void CoverDesktop(SDL_Window* sdl) {
   SDL_Rect whole;
+  int display = SDL_GetWindowDisplayIndex(sdl);
   SDL_SetWindowBordered(sdl, SDL_FALSE);
-  if (DisplayBoundsOf(sdl, &whole)) {
+  if (display >= 0 && SDL_GetDisplayBounds(display, &whole) == 0) {
     SDL_SetWindowPosition(sdl, whole.x, whole.y);
     SDL_SetWindowSize(sdl, whole.w, whole.h);
   }
-  SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 }  // namespace
@@ -189,10 +188,15 @@ void HostShowScreen(HostWindow window, int width, int height) {
         r = &slot;
         break;
       }
-  if (r != NULL) *r = ScreenRecord{window, width, height};
+  if (r != NULL) *r = ScreenRecord{window, width, height, false};
   // The window's own framebuffer: one backed by a renderer texture presents slowly.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  CoverDisplay(sdl);
+  if (r != NULL && !SdlWindowManagerRuns(sdl)) {
+    CoverDesktop(sdl);
+    r->coversDesktop = true;
+    return;
+  }
+  SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void HostSetFullScreen(HostWindow window, bool fullScreen) {
@@ -200,10 +204,19 @@ void HostSetFullScreen(HostWindow window, bool fullScreen) {
   int sw, sh;
   if (sdl == NULL || !SdlScreenSizeOf(window, &sw, &sh)) return;
   int display = SDL_GetWindowDisplayIndex(sdl);
+  ScreenRecord* r = FindScreen(window);
   if (fullScreen) {
-    CoverDisplay(sdl);
+    // Where no window manager takes the full-screen state, the window's own size and place
+    // cover the desktop.
+    CoverDesktop(sdl);
+    if (!SdlWindowManagerRuns(sdl)) {
+      r->coversDesktop = true;
+      return;
+    }
+    SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
   }
+  r->coversDesktop = false;
   SDL_SetWindowFullscreen(sdl, 0);
   SDL_SetWindowBordered(sdl, SDL_TRUE);
   SDL_Rect desk;
@@ -234,10 +247,15 @@ void SdlKeepOnDisplay(HostWindow window) {
   SDL_GetWindowSize(sdl, &w, &h);
   SDL_GetWindowPosition(sdl, &x, &y);
   if (HostIsFullScreen(window)) {
-    if (w != whole.w || h != whole.h || x != whole.x || y != whole.y) {
-      SDL_SetWindowFullscreen(sdl, 0);
-      CoverDisplay(sdl);
+    if (w == whole.w && h == whole.h && x == whole.x && y == whole.y) return;
+    ScreenRecord* r = FindScreen(window);
+    if (r != NULL && r->coversDesktop) {
+      CoverDesktop(sdl);
+      return;
     }
+    SDL_SetWindowFullscreen(sdl, 0);
+    CoverDesktop(sdl);
+    SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
   }
   if (w <= whole.w && h <= whole.h) return;
@@ -249,7 +267,10 @@ void SdlKeepOnDisplay(HostWindow window) {
 
 bool HostIsFullScreen(HostWindow window) {
   SDL_Window* sdl = SdlWindowOf(window);
-  return sdl != NULL && (SDL_GetWindowFlags(sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (sdl == NULL) return false;
+  ScreenRecord* r = FindScreen(window);
+  if (r != NULL && r->coversDesktop) return true;
+  return (SDL_GetWindowFlags(sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 // Read at each placement, so that a test (or a player's shell) that changes it is followed.
