@@ -12,6 +12,12 @@ SDL_Window* SdlWindowOf(HostWindow window);  // NULL for a number of no window o
 // without a window manager nobody else gives it.
 void SdlWindowShown(HostWindow window);
 
+// The window was uncovered or resized: its next picture is shown whole.
+void SdlWindowUncovered(HostWindow window);
+
+// False when the window's display has no window manager to take a full-screen request.
+bool SdlWindowManagerRuns(SDL_Window* window);
+
 // The screen size shown in the window; false while no display mode is set.
 bool SdlScreenSizeOf(HostWindow window, int* width, int* height);
 // A point of the window in screen pixels (unchanged while no mode is set), held on the screen.

@@ -13,6 +13,7 @@ namespace {
 struct ScreenRecord {
   HostWindow window;  // 0: a free slot
   int width, height;
+  bool coversDesktop;  // full screen made by the backend, where no window manager does it
 };
 ScreenRecord Screens[8];
 
@@ -49,6 +50,17 @@ bool ChooseVideoDrivers() {
   if (drivers[0] == '\0') return false;
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
   return true;
+}
+
+// The borderless window over the whole desktop of its display.
+void CoverDesktop(SDL_Window* sdl) {
+  SDL_Rect whole;
+  int display = SDL_GetWindowDisplayIndex(sdl);
+  SDL_SetWindowBordered(sdl, SDL_FALSE);
+  if (display >= 0 && SDL_GetDisplayBounds(display, &whole) == 0) {
+    SDL_SetWindowPosition(sdl, whole.x, whole.y);
+    SDL_SetWindowSize(sdl, whole.w, whole.h);
+  }
 }
 
 }  // namespace
@@ -157,9 +169,14 @@ void HostShowScreen(HostWindow window, int width, int height) {
         r = &slot;
         break;
       }
-  if (r != NULL) *r = ScreenRecord{window, width, height};
+  if (r != NULL) *r = ScreenRecord{window, width, height, false};
   // The window's own framebuffer: one backed by a renderer texture presents slowly.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (r != NULL && !SdlWindowManagerRuns(sdl)) {
+    CoverDesktop(sdl);
+    r->coversDesktop = true;
+    return;
+  }
   SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
@@ -168,18 +185,19 @@ void HostSetFullScreen(HostWindow window, bool fullScreen) {
   int sw, sh;
   if (sdl == NULL || !SdlScreenSizeOf(window, &sw, &sh)) return;
   int display = SDL_GetWindowDisplayIndex(sdl);
+  ScreenRecord* r = FindScreen(window);
   if (fullScreen) {
     // Where no window manager takes the full-screen state, the window's own size and place
     // cover the desktop.
-    SDL_Rect whole;
-    SDL_SetWindowBordered(sdl, SDL_FALSE);
-    if (display >= 0 && SDL_GetDisplayBounds(display, &whole) == 0) {
-      SDL_SetWindowPosition(sdl, whole.x, whole.y);
-      SDL_SetWindowSize(sdl, whole.w, whole.h);
+    CoverDesktop(sdl);
+    if (!SdlWindowManagerRuns(sdl)) {
+      r->coversDesktop = true;
+      return;
     }
     SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
   }
+  r->coversDesktop = false;
   SDL_SetWindowFullscreen(sdl, 0);
   SDL_SetWindowBordered(sdl, SDL_TRUE);
   SDL_Rect desk;
@@ -196,7 +214,10 @@ void HostSetFullScreen(HostWindow window, bool fullScreen) {
 
 bool HostIsFullScreen(HostWindow window) {
   SDL_Window* sdl = SdlWindowOf(window);
-  return sdl != NULL && (SDL_GetWindowFlags(sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (sdl == NULL) return false;
+  ScreenRecord* r = FindScreen(window);
+  if (r != NULL && r->coversDesktop) return true;
+  return (SDL_GetWindowFlags(sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 // Read at each placement, so that a test (or a player's shell) that changes it is followed.

@@ -3,9 +3,10 @@
 //
 // A frame that busy-waits on the clock would keep a core busy for nothing: when the program
 // reads the clock again within the millisecond it last read, and has called nothing else of
-// the layer since, the read sleeps until the next millisecond begins (an absolute sleep on
-// the same monotonic clock, so it cannot end early) and returns that millisecond. The wait
-// ends on the same tick as before, after a few wake-ups instead of millions of reads.
+// the layer since, the read sleeps until a later millisecond begins (an absolute sleep on the
+// same monotonic clock, so it cannot end early; poll_planner.h says which) and returns that
+// millisecond. The wait ends on the same tick as before, after a few wake-ups instead of
+// millions of reads.
 #include <errno.h>
 #include <time.h>
 
@@ -13,6 +14,7 @@
 #include "seam_points.h"
 #include "win32/kernel.h"
 #include "win32/layer_clock.h"
+#include "win32/poll_planner.h"
 
 std::atomic<unsigned> TheLayerCallCount{0};
 
@@ -20,13 +22,7 @@ namespace {
 
 const long long NsPerMs = 1000000;
 
-// The program's last read: its millisecond and the count of layer calls then.
-struct LastRead {
-  bool made;
-  long long ms;
-  unsigned calls;
-};
-LastRead Last = {false, 0, 0};
+PollPlanner Planner;
 
 long long MonotonicNs() { return MonotonicNanoseconds(); }
 void SleepUntilNs(long long ns) { SleepUntilNanoseconds(ns); }
@@ -36,11 +32,12 @@ DWORD ReadProgramClock() {
   if (SeamClock(&seam)) return seam;  // a test's time never sleeps
   long long ms = MonotonicNs() / NsPerMs;
   unsigned calls = TheLayerCallCount.load(std::memory_order_relaxed);
-  if (Last.made && Last.calls == calls && ms == Last.ms) {
-    SleepUntilNs((ms + 1) * NsPerMs);
+  long long wake = Planner.BeforeRead(ms, calls);
+  if (wake >= 0) {
+    SleepUntilNs(wake * NsPerMs);
     ms = MonotonicNs() / NsPerMs;
   }
-  Last = LastRead{true, ms, calls};
+  Planner.Answered(ms, calls);
   return (DWORD)ms;
 }
 
