@@ -18,6 +18,23 @@ void FatalError(HWND window, const char* step);
 // Takes at most one message; true when it was WM_QUIT.
 bool PeekOneMessage();
 
+// The key whose held state after a frame ends the program: VK_ESCAPE until set; 0 for none, and
+// then Esc reaches the game as any key does. QuitRequest ends it whatever the key.
+void SetQuitKey(int virtualKey);
+// Called once, before anything is released, when the program ends after InitGame: by the quit
+// key, QuitRequest, the window closed, or a signal to end. Not after FatalError. NULL for none.
+void SetExitHandler(void (*handler)());
+
+// Sleeps, without spinning, until that many milliseconds have passed since the previous
+// WaitFrame returned (the first counts from the end of InitGame); returns the milliseconds
+// that did pass.
+DWORD WaitFrame(DWORD milliseconds);
+// A steady clock in microseconds (from an unspecified start).
+LONGLONG TimeMicroseconds();
+
+// The system's pointer over the window: hidden until shown.
+void ShowPointer(bool shown);
+
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Mouse, button and character state written by WindowProc, read by game code.

@@ -2,11 +2,13 @@
 #include <stdio.h>
 
 #include "app/app.h"
+#include "app/program_end.h"
 #include "input/joystick.h"
 #include "sound/sound.h"
 #include "video/video.h"
 
 void FatalError(HWND window, const char* step) {
+  DisarmExitHandler();
   ReleaseDirectDraw();
   ReleaseDirectSound();
   ReleaseDirectInput();
@@ -21,6 +23,16 @@ void FatalError(HWND window, const char* step) {
   char name[sizeof message - (sizeof Format - 3)];
   snprintf(name, sizeof name, "%s", step);
   wsprintfA(message, Format, name);
-  MessageBoxA(window, message, "Brevok", MB_OK);
+#ifdef _WIN32
+  // The platform's narrow call reads the text in the system's code page, which is 1251 only on
+  // a Cyrillic system: the text goes as UTF-16 made from code page 1251, right on any system.
+  WCHAR wide[sizeof message];
+  if (MultiByteToWideChar(1251, 0, message, -1, wide, (int)(sizeof wide / sizeof wide[0])) > 0)
+    MessageBoxW(window, wide, L"Brevok", MB_OK);
+  else
+    MessageBoxA(window, message, "Brevok", MB_OK);
+#else
+  MessageBoxA(window, message, "Brevok", MB_OK);  // our layer reads code page 1251 itself
+#endif
   DestroyWindow(window);
 }

@@ -1,4 +1,7 @@
+#include "app/framework_entry.h"
 #include "app/globals.h"
+#include "app/app.h"
+#include "app/program_end.h"
 
 int ScreenWidth = 1024;
 int ScreenHeight = 768;
@@ -9,3 +12,17 @@ HWND MainWindow = NULL;
 BYTE AppActive = 0;
 BYTE QuitRequest = 0;
 BYTE JoystickPresent = 0;
+
+void StartAppGlobals() {
+  ScreenWidth = 1024;
+  ScreenHeight = 768;
+  ScreenBits = 16;
+  SurfaceMemory = 3;
+  MainWindow = NULL;
+  AppActive = 0;
+  QuitRequest = 0;
+  JoystickPresent = 0;
+  SetQuitKey(VK_ESCAPE);
+  SetExitHandler(NULL);
+  DisarmExitHandler();
+}

@@ -7,12 +7,15 @@
 #include <string>
 
 #include "app/app.h"
+#include "framework_entry.h"
 #include "platform_entry.h"
 
 int main() {
+  PlatformStart();
   char commandLine[] = "";
   int result = WinMain((HINSTANCE)GetModuleHandleA(NULL), NULL, commandLine, SW_SHOWNORMAL);
   std::string failure = DisplayFailure();
+  StopFramework();
   PlatformStop();
   if (result == 0 && !failure.empty()) {
     fprintf(stderr, "cannot open a display: %s\n", failure.c_str());

@@ -1,5 +1,6 @@
 // Mouse, button and character state, written by WindowProc and read by game code.
 #include "app/app.h"
+#include "app/framework_entry.h"
 
 int MouseX = 0, MouseY = 0;
 BYTE LeftButtonDown = 0, RightButtonDown = 0;
@@ -11,3 +12,16 @@ int RightReleaseX = -1, RightReleaseY = -1;
 DWORD CharCode = 0;
 DWORD CharParam = 0;
 BYTE CharReady = 0;
+
+void StartPointerState() {
+  MouseX = MouseY = 0;
+  LeftButtonDown = RightButtonDown = 0;
+  LeftDoubleClick = RightDoubleClick = 0;
+  LeftClickX = LeftClickY = -1;
+  LeftReleaseX = LeftReleaseY = -1;
+  RightClickX = RightClickY = -1;
+  RightReleaseX = RightReleaseY = -1;
+  CharCode = 0;
+  CharParam = 0;
+  CharReady = 0;
+}

@@ -1,6 +1,9 @@
 // The program's spine: start-up in its fixed order, then the main loop that takes one window
 // message per turn and runs a frame while the window is active.
 #include "app/app.h"
+#include "frame_wait.h"
+#include "framework_entry.h"
+#include "program_end.h"
 #include "input/joystick.h"
 #include "sound/sound.h"
 #include "video/video.h"
@@ -40,7 +43,7 @@ void RunMainLoop() {
     if (!AppActive) continue;
     if (!RestoreSurfaces()) break;
     GameFrame();
-    if (KeyHeld(VK_ESCAPE) || QuitRequest) {
+    if (QuitKeyHeld() || QuitRequest) {
       DestroyWindow(MainWindow);
     } else if (KeyHeld(VK_F12)) {
       SaveScreenBitmap(0, 0, ScreenWidth, ScreenHeight, pScreen, "screen.bmp");
@@ -51,6 +54,7 @@ void RunMainLoop() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+  StartFramework();
   if (!CreateMainWindow(instance)) return 0;
   ShowWindow(MainWindow, showCommand);
   UpdateWindow(MainWindow);
@@ -70,8 +74,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     return 0;
   }
   InitGame();
+  // A fatal error in InitGame has already destroyed the window: the end is not the game's.
+  if (IsWindow(MainWindow)) ArmExitHandler();
+  StartFrameWait();
 
   RunMainLoop();
+  RunExitHandler();  // the loop ended with the window still there (a quit message, lost surfaces)
   return 0;
 }
 

@@ -1,6 +1,7 @@
 // The window procedure: activation, mouse, buttons and characters into the pointer state,
 // and the program's teardown when the window goes.
 #include "app/app.h"
+#include "app/program_end.h"
 #include "input/joystick.h"
 #include "sound/sound.h"
 #include "video/video.h"
@@ -8,6 +9,7 @@
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_DESTROY:
+      RunExitHandler();  // the game saves while everything is still there
       AppActive = 0;
       KillTimer(MainWindow, 1);
       ReleaseDirectDraw();

@@ -43,3 +43,9 @@ else()
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/vornel.pc.in ${PROJECT_BINARY_DIR}/vornel.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/vornel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# The replay check (bin/vornel-replay-check), for games that keep recordings as tests. Replays
+# run on our own layer only: the Windows and browser packages go without it.
+if(NOT WIN32 AND NOT EMSCRIPTEN)
+  install(PROGRAMS ${PROJECT_SOURCE_DIR}/script/vornel-replay-check DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()

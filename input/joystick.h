@@ -7,7 +7,7 @@
 extern LPDIRECTINPUT7A pDirectInput;
 extern LPDIRECTINPUTDEVICE7A pJoystick;
 extern GUID JoyGuid;  // instance of the joystick the enumeration kept
-extern BOOL JoyFound;  // set by the enumeration; never cleared
+extern BOOL JoyFound;  // set by the enumeration; cleared only when a run starts
 
 extern int JoyX, JoyY;  // screen centre plus the axis values
 extern BYTE JoyLeft, JoyRight, JoyUp, JoyDown;

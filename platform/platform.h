@@ -14,11 +14,14 @@
 #include <ddraw.h>
 #include <dinput.h>
 #include <dsound.h>
+#include <shlobj.h>
+#include <shlwapi.h>
 #else
 #include "win32/format.h"
 #include "win32/kernel.h"
 #include "win32/keys.h"
 #include "win32/messages.h"
+#include "win32/shell.h"
 #include "win32/types.h"
 #include "win32/window.h"
 #include "gdi/gdi.h"

@@ -21,3 +21,10 @@ int GetFps() {
   }
   return FpsValue;
 }
+
+void StartFpsMeter() {
+  FpsCount = 0;
+  FpsPrevTime = 0;
+  FpsLastTime = 0;
+  FpsValue = 0;
+}

@@ -4,13 +4,13 @@
 
 namespace {
 
-const int StarCount = 300;
 const int StarFirstTimer = 10;
 const int ShipFrameWidth = 72;
 const int ShipFrameHeight = 64;
 const int ShipFrameColumns = 8;
 const int ShipFrameRows = 4;
 const int ShipFrameDelay = 1;
+static_assert(ShipFrameColumns * ShipFrameRows == ShipFrameCount, "the strip holds every frame of the sheet");
 
 void MakeColors() {
   ColorBackground = MakeColor(15, 15, 15);
@@ -28,7 +28,7 @@ void MakeColors() {
   ColorMaroon = MakeColor(128, 0, 0);
 }
 
-// The field is the same on every run: the random source is never seeded.
+// The field is the same on every run: the random sequence starts from its fixed seed.
 void MakeStars() {
   for (int i = 0; i < StarCount; i++) {
     Star star;
@@ -55,6 +55,7 @@ void MakeShipStrip() {
 }  // namespace
 
 void InitGame() {
+  StartScene();
   MakeColors();
   // A missing sheet leaves its pointer empty; the frame then draws nothing for it.
   pStarSheet = LoadBitmapSurface("data\\star.bmp");

@@ -1,12 +1,15 @@
-// The random source: a fixed linear congruential generator, never seeded, so the star field
-// and its twinkling are the same on every run.
+// The random source: a fixed linear congruential generator, started from the same seed by
+// every run, so the star field and its twinkling are the same on every run.
 #include "scene.h"
 
 namespace {
 
-DWORD RandomState = 1;
+const DWORD Seed = 1;
+DWORD RandomState = Seed;
 
 }  // namespace
+
+void StartRandom() { RandomState = Seed; }
 
 int RandomNext() {
   RandomState = RandomState * 214013u + 2531011u;

@@ -1,9 +1,34 @@
 // The demo scene: 300 twinkling stars and an animated ship.
 #pragma once
 
-#include <list>
+#include <stddef.h>
 
 #include "app/app.h"
+
+// A list of at most N items held in place: the scene's objects take no memory of their own and
+// leave nothing for a static destructor. An item beyond N is not taken.
+template <typename T, size_t N>
+class FixedList {
+ public:
+  void push_back(const T& item) {
+    if (count_ < N) items_[count_++] = item;
+  }
+  void clear() { count_ = 0; }
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  T& front() { return items_[0]; }
+  T* begin() { return items_; }
+  T* end() { return items_ + count_; }
+  const T* begin() const { return items_; }
+  const T* end() const { return items_ + count_; }
+
+ private:
+  T items_[N];
+  size_t count_ = 0;
+};
+
+const int StarCount = 300;
+const int ShipFrameCount = 32;
 
 struct Star {
   int x;
@@ -20,16 +45,15 @@ struct AnimFrame {
   int delay;  // countdown reload when the animation leaves this frame
 };
 
-// A plain record: constructing it leaves x, y and countdown alone (the global starts zeroed).
 struct Sprite {
   int x;
   int y;
   int countdown;
-  std::list<AnimFrame> frames;
-  std::list<AnimFrame>::iterator current;
+  FixedList<AnimFrame, ShipFrameCount> frames;
+  AnimFrame* current;
 };
 
-extern std::list<Star> StarList;
+extern FixedList<Star, StarCount> StarList;
 extern Sprite Ship;
 extern IDirectDrawSurface7* pStarSheet;
 extern IDirectDrawSurface7* pShipSheet;
@@ -37,6 +61,10 @@ extern IDirectDrawSurface7* pShipSheet;
 extern PixelColor ColorBackground, ColorWhite, ColorBlue, ColorRed, ColorGreen, ColorOrange, ColorYellow,
     ColorViolet, ColorOlive, ColorGray, ColorSilver, ColorSlate, ColorMaroon;
 
+// The scene as the program finds it at its start: no stars, no strip, the ship at (0, 0), no
+// sheets, the random sequence from its first draw and the rate meter before its first call.
+// InitGame's first step, so each run of the program starts the scene afresh.
+void StartScene();
 void DrawStars();
 
 // Frame-rate meter and random numbers.
@@ -46,6 +74,8 @@ extern DWORD FpsLastTime;
 extern int FpsValue;
 
 int GetFps();
+void StartFpsMeter();
+void StartRandom();  // the sequence from its first draw
 int RandomInt(int low, int high);
 double RandomReal(double low, double high);
 int RandomNext();

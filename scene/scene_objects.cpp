@@ -1,8 +1,7 @@
-// The scene's global objects. StarList and Ship live in this one file so that StarList is
-// constructed first and destroyed last.
+// The scene's global objects, held in place: nothing of them is left to destroy.
 #include "scene.h"
 
-std::list<Star> StarList;
+FixedList<Star, StarCount> StarList;
 Sprite Ship;
 
 IDirectDrawSurface7* pStarSheet = NULL;
@@ -10,3 +9,18 @@ IDirectDrawSurface7* pShipSheet = NULL;
 
 PixelColor ColorBackground, ColorWhite, ColorBlue, ColorRed, ColorGreen, ColorOrange, ColorYellow, ColorViolet,
     ColorOlive, ColorGray, ColorSilver, ColorSlate, ColorMaroon;
+
+void StartScene() {
+  StarList.clear();
+  Ship.x = 0;
+  Ship.y = 0;
+  Ship.countdown = 0;
+  Ship.frames.clear();
+  Ship.current = NULL;
+  pStarSheet = NULL;
+  pShipSheet = NULL;
+  ColorBackground = ColorWhite = ColorBlue = ColorRed = ColorGreen = ColorOrange = ColorYellow = ColorViolet =
+      ColorOlive = ColorGray = ColorSilver = ColorSlate = ColorMaroon = 0;
+  StartRandom();
+  StartFpsMeter();
+}

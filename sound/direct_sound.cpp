@@ -1,5 +1,8 @@
 // The sound system's set-up and release, and the state it owns.
-#include "sound/sound.h"
+#include <string.h>
+
+#include "app/framework_entry.h"
+#include "sound/slot_voices.h"
 #include "sound/wave_file.h"
 
 LPDIRECTSOUND pDirectSound = NULL;
@@ -21,6 +24,7 @@ void ReleaseDirectSound() {
     pWave = NULL;
   }
   for (int slot = 0; slot < SOUND_SLOTS; slot++) {
+    ReleaseSlotVoices(slot);
     if (SoundBuffer[slot] != NULL) {
       SoundBuffer[slot]->Release();
       SoundBuffer[slot] = NULL;
@@ -30,4 +34,14 @@ void ReleaseDirectSound() {
     pDirectSound->Release();
     pDirectSound = NULL;
   }
+}
+
+// The objects themselves are released by ReleaseDirectSound.
+void StartSoundState() {
+  pDirectSound = NULL;
+  for (LPDIRECTSOUNDBUFFER& buffer : SoundBuffer) buffer = NULL;
+  pWave = NULL;
+  SoundCount = 0;
+  memset(SlotPlayerTable, 0, sizeof SlotPlayerTable);  // the voices went with the release
+  MasterVolume = 0;
 }

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "app/app.h"
-#include "sound/sound.h"
+#include "sound/slot_voices.h"
 #include "sound/wave_file.h"
 
 namespace {
@@ -28,6 +28,7 @@ bool LoadSoundToSlot(int& slot, const char* path) {
   pWave = new (std::nothrow) WaveFile;
   if (pWave == NULL) return LoadFails("pWave");
   if (!pWave->Open(path)) return LoadFails("pWave-Open sounds");
+  ReleaseSlotVoices(n);  // they play the sound being replaced
   if (SoundBuffer[n] != NULL) {
     SoundBuffer[n]->Release();
     SoundBuffer[n] = NULL;

@@ -5,6 +5,7 @@
 #include "app/globals.h"
 
 #define SOUND_SLOTS 400
+#define SLOT_VOICES 16  // the sounds of one slot that PlaySlotVoice lets overlap
 
 class WaveFile;
 
@@ -21,4 +22,13 @@ void PlaySlotOnce(LONG pan, LONG volume, int slot);
 void StopSlot(int slot);
 void SetSlotFrequency(int slot, DWORD frequency);
 bool IsSlotPlaying(int slot);
+// Plays the slot's sound once more on a voice of its own while earlier plays go on; the
+// voice's number (0 to SLOT_VOICES - 1), or -1 when every voice plays or the slot is empty.
+int PlaySlotVoice(LONG pan, LONG volume, int slot);
+// Stops the slot's sound and its voices where they are; ResumeSlot plays them on from there.
+void PauseSlot(int slot);
+void ResumeSlot(int slot);
+// Added to every sound's volume, in the same units: 0 (as loaded) down to -10000 (silent).
+void SetMasterVolume(LONG volume);
+extern LONG MasterVolume;
 void ReleaseDirectSound();

@@ -1,22 +1,19 @@
-// Every test program's entry. After each test the framework's objects are released, as the
-// program's teardown does, the platform stops (releasing whatever else the test left) and the
+// Every test program's entry. After each test the framework stops, as the program's entry
+// stops it after WinMain, the platform stops (releasing whatever else the test left) and the
 // seam is reset: each test starts from a platform as a new program finds it, so the tests of
 // a program pass run whole, shuffled or repeated.
 #include <gtest/gtest.h>
 
-#include "input/joystick.h"
-#include "sound/sound.h"
+#include "app/framework_entry.h"
 #include "testing/lifetime_seam.h"
-#include "video/video.h"
 
 namespace {
 
 class PlatformPerTest : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override {
-    // Each release empties the pointers it releases, so none is left to dangle.
-    ReleaseDirectDraw();
-    ReleaseDirectSound();
-    ReleaseDirectInput();
+    // The framework's releases empty the pointers they release, so none is left to dangle,
+    // and its globals start afresh.
+    StopFramework();
     TestEndPlatform();
   }
 };

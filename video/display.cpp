@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "app/app.h"
+#include "app/framework_entry.h"
 #include "video/bitmap_file.h"
 #include "video/video.h"
 
@@ -114,4 +115,16 @@ void ReleaseDirectDraw() {
   }
   pDirectDraw->Release();
   pDirectDraw = NULL;
+}
+
+// The objects themselves are released by ReleaseDirectDraw.
+void StartDisplayState() {
+  pDirectDraw = NULL;
+  pPrimary = NULL;
+  pBackBuffer = NULL;
+  pScreen = NULL;
+  pProbe = NULL;
+  pPalette = NULL;
+  memset(PaletteEntries, 0, sizeof PaletteEntries);
+  ColorKey = 0;
 }

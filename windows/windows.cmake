@@ -13,7 +13,7 @@ list(FILTER FRAMEWORK_SOURCES EXCLUDE REGEX "/app/main\\.cpp$|/app/win_main\\.cp
 add_library(framework STATIC ${FRAMEWORK_SOURCES} ${PROJECT_SOURCE_DIR}/platform/kernels/dib/bitmap_dib.cpp)
 target_include_directories(framework PUBLIC ${VORNEL_INCLUDE_DIR}
   PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform/kernels)
-target_link_libraries(framework PUBLIC ddraw dxguid dsound dinput gdi32 winmm)
+target_link_libraries(framework PUBLIC ddraw dxguid dsound dinput gdi32 winmm shell32 shlwapi)
 target_link_options(framework INTERFACE -static -mwindows)
 
 # What a game links, as on our platform: the framework and WinMain.

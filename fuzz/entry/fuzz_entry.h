@@ -30,6 +30,8 @@ int FuzzBitmapSize(const uint8_t* data, size_t size);  // GetBitmapSize
 int FuzzPalette(const uint8_t* data, size_t size);     // CreateDirectDrawPalette, then colours through it
 int FuzzWaveFile(const uint8_t* data, size_t size);    // WaveFile::Open, Reads and Rewinds
 int FuzzSoundLoad(const uint8_t* data, size_t size);   // LoadSoundToSlot, then played and mixed
+int FuzzRecording(const uint8_t* data, size_t size);   // the replay's reader, and its writer on what it read
+std::vector<uint8_t> RecordingSeed();
 // Drawing paths with fuzzed rectangles and sizes.
 int FuzzCopies(const uint8_t* data, size_t size);  // PutSprite, PutSpriteOn, PutImage, StretchImage
 int FuzzFills(const uint8_t* data, size_t size);   // the ten fills and frames

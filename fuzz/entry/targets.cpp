@@ -12,7 +12,7 @@ const FuzzTarget FuzzTargets[] = {
     {"bitmap_load", FuzzBitmapLoad}, {"bitmap_size", FuzzBitmapSize}, {"palette", FuzzPalette},
     {"wave_file", FuzzWaveFile},     {"sound_load", FuzzSoundLoad},   {"copies", FuzzCopies},
     {"fills", FuzzFills},            {"pixels", FuzzPixels},          {"blits", FuzzBlits},
-    {"text", FuzzText},
+    {"text", FuzzText},              {"recording", FuzzRecording},
 };
 const int FuzzTargetCount = sizeof FuzzTargets / sizeof FuzzTargets[0];
 
@@ -125,6 +125,8 @@ std::vector<Bytes> FuzzSeeds(const std::string& name, const std::string& dataDir
     for (int depth = 0; depth < 3; depth++) seeds.push_back(DrawingSeed(depth, 4, 6));
   } else if (name == "text") {
     for (int depth = 0; depth < 3; depth++) seeds.push_back(DrawingSeed(depth, 3, 12));
+  } else if (name == "recording") {
+    seeds.push_back(RecordingSeed());
   } else if (name == "blits") {
     for (int depth = 0; depth < 3; depth++) seeds.push_back(DrawingSeed(depth, 4, 24));
   }

@@ -3,6 +3,7 @@
 
 bool SeamCallFails(const char*, int32_t*) { return false; }
 bool SeamClock(uint32_t*) { return false; }
+bool SeamSleep(uint32_t) { return false; }
 int SeamKeyState(int) { return -1; }
 bool SeamMessageBox(const void*, const char*, const char*, unsigned, bool) { return false; }
 void SeamPeekBegins() {}

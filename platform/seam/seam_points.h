@@ -15,6 +15,8 @@ bool SeamCallFails(const char* call, int32_t* result);
 // The millisecond clocks: true while a test sets the time, which is then in *now (a read of
 // it; with now NULL, only the question).
 bool SeamClock(uint32_t* now);
+// A sleep: true while a test sets the time, which the sleep then moves on by that long.
+bool SeamSleep(uint32_t milliseconds);
 
 // A key's held state: 1 held or 0 released as a test forces it, -1 for the host's own. The
 // query is logged while a test records them.

@@ -4,7 +4,10 @@
 #include "dinput/dinput_objects.h"
 #include "dsound/dsound_state.h"
 #include "gdi/gdi_state.h"
+#include "replay/replay.h"
 #include "win32/win32_state.h"
+
+void PlatformStart() { ReplayStart(); }
 
 void PlatformStop() {
   // Each service stops before the ones it uses: sound and joysticks first, then the surfaces
@@ -14,4 +17,6 @@ void PlatformStop() {
   DdrawStop();
   GdiStop();
   Win32Stop();
+  // Last: the recording's end goes after everything the teardown may still have recorded.
+  ReplayStop();
 }

@@ -2,6 +2,12 @@
 // platform calls, and not for game code.
 #pragma once
 
+// The start of the layer's run, before WinMain: what the environment asks of the replay
+// service (VORNEL_RECORD, VORNEL_REPLAY, VORNEL_REPLAY_FAST, VORNEL_FRAME_LOG; docs/replays.md)
+// begins here, and a recording that cannot be replayed ends the program with status 2
+// before the game shows anything. Without it the service starts at the first call that needs it.
+void PlatformStart();
+
 // The end of the layer's run. Each service starts at the first call that needs it; this stops
 // them all, releasing what the program left behind (surfaces, their contexts, palettes, fonts,
 // sound buffers, windows, files), so that nothing is left for static destructors. The entry

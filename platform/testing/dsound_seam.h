@@ -2,6 +2,7 @@
 //
 // The service's calls log under these names (and fail through TestFailCall):
 // "DirectSoundCreate", "IDirectSound::SetCooperativeLevel", "IDirectSound::CreateSoundBuffer",
+// "IDirectSound::DuplicateSoundBuffer",
 // "IDirectSound::Release" (logged only), and "IDirectSoundBuffer::" followed by Lock, Unlock,
 // SetCurrentPosition, SetPan, SetVolume, SetFrequency, Play, Stop, GetStatus, Release (logged only).
 #pragma once

@@ -17,6 +17,7 @@ struct Win32Seam {
   bool clockSet = false;
   DWORD now = 0;
   DWORD stepPerRead = 0;
+  std::vector<DWORD> sleeps;  // since the clock was set
   unsigned char forced[256] = {};  // a ForcedKeyState for each virtual key
   bool recordingKeys = false;
   std::vector<int> asked;
@@ -51,6 +52,13 @@ bool SeamClock(uint32_t* now) {
   return true;
 }
 
+bool SeamSleep(uint32_t milliseconds) {
+  if (!Win32.clockSet) return false;
+  Win32.now += milliseconds;
+  Win32.sleeps.push_back(milliseconds);
+  return true;
+}
+
 int SeamKeyState(int virtualKey) {
   if (Win32.recordingKeys) Win32.asked.push_back(virtualKey);
   unsigned char forced = virtualKey >= 0 && virtualKey < 256 ? Win32.forced[virtualKey] : (unsigned char)KEY_REAL;
@@ -79,11 +87,13 @@ void ResetWin32Seam() { Win32 = Win32Seam(); }
 
 void TestSetClock(DWORD now, DWORD stepPerRead) {
   Win32.clockSet = true;
+  Win32.sleeps.clear();
   Win32.now = now;
   Win32.stepPerRead = stepPerRead;
 }
 void TestAdvanceClock(DWORD milliseconds) { Win32.now += milliseconds; }
 void TestUseRealClock() { Win32.clockSet = false; }
+const std::vector<DWORD>& TestSleeps() { return Win32.sleeps; }
 
 void TestRecordMessageBoxes() {
   Win32.boxes.clear();
@@ -148,6 +158,10 @@ bool TestMessageBoxSize(int* width, int* height) { return HostWindowPixelsSize(W
 
 void TestInjectMessageBoxKey(int virtualKey) {
   HostInjectKey(Win32.box, HostKeyOfVirtualKey(virtualKey), true, false, false, true);
+}
+
+void TestInjectMessageBoxKeyRelease(int virtualKey) {
+  HostInjectKey(Win32.box, HostKeyOfVirtualKey(virtualKey), false, false, false, true);
 }
 
 void TestInjectMessageBoxClick(int x, int y) {

@@ -19,6 +19,9 @@ struct MessageBoxRecord {
 void TestSetClock(DWORD now, DWORD stepPerRead = 0);
 void TestAdvanceClock(DWORD milliseconds);
 void TestUseRealClock();
+// While a test sets the time, Sleep moves it on instead of sleeping; the sleeps asked for since
+// the clock was set, in order.
+const std::vector<DWORD>& TestSleeps();
 
 // Message boxes are recorded instead of shown from the first call on; each call starts a
 // new record.
@@ -55,6 +58,8 @@ void TestOnMessageBoxTurn(void (*callback)(int turn));
 bool TestMessageBoxPixel(int x, int y, BYTE* red, BYTE* green, BYTE* blue);
 bool TestMessageBoxSize(int* width, int* height);
 void TestInjectMessageBoxKey(int virtualKey);
+// A key's release alone, as the box hears a key pressed before it had the keyboard focus.
+void TestInjectMessageBoxKeyRelease(int virtualKey);
 void TestInjectMessageBoxClick(int x, int y);
 void TestInjectMessageBoxClose();
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "input/joystick.h"
+#include "platform_entry.h"
 #include "scene/scene.h"
 #include "shell_fixture.h"
 #include "sound/sound.h"
@@ -206,6 +207,58 @@ TEST_F(Shell, TakesOneMessagePerTurn) {
   // Esc in turn 5 destroyed the window; turn 6 took the quit message and ran no frame.
   EXPECT_FALSE(Seen.windowAtEnd);
   EXPECT_EQ(TestKeyQueryCount(VK_ESCAPE), 5);
+}
+
+// WinMain starts the framework's globals afresh and InitGame the scene's: a second run in the
+// same process starts where the first one did, whatever the first left in the globals. Only
+// the layer stops in between (its window class goes with it).
+TEST_F(Shell, ASecondRunStartsAsTheFirst) {
+  struct Start {
+    RECT window;
+    size_t stars, frames;
+    int shipX, firstStarX;
+    int leftClickX, mouseX;
+    BYTE quitRequest, charReady;
+    DWORD colorKey;
+    int soundCount;
+  };
+  static Start runs[2];
+  static int run, turn;  // the seam counts turns over the whole test
+  for (run = 0; run < 2; run++) {
+    turn = 0;
+    EXPECT_EQ(RunWinMain([](int) {
+                turn++;
+                if (turn == 1) {
+                  GetWindowRect(MainWindow, &runs[run].window);
+                  runs[run] = {runs[run].window, StarList.size(), Ship.frames.size(), Ship.x, StarList.front().x,
+                               LeftClickX, MouseX, QuitRequest, CharReady, ColorKey, SoundCount};
+                  // What a game's frames leave behind.
+                  LeftClickX = 7;
+                  MouseX = 9;
+                  CharReady = 1;
+                  SoundCount = 12;
+                  Ship.x = 1;
+                  StarList.front().x = 2;
+                }
+                if (turn == 3) QuitRequest = 1;
+              }),
+              0);
+    PlatformStop();
+  }
+  for (const Start& s : runs) {
+    EXPECT_EQ(s.window.right, 1024);  // the window is made at the size before the display's
+    EXPECT_EQ(s.window.bottom, 768);
+    EXPECT_EQ(s.stars, 300u);
+    EXPECT_EQ(s.frames, 32u);
+    EXPECT_EQ(s.shipX, 364);
+    EXPECT_EQ(s.firstStarX, 41);  // the random sequence from its first draw
+    EXPECT_EQ(s.leftClickX, -1);
+    EXPECT_EQ(s.mouseX, 0);
+    EXPECT_EQ(s.quitRequest, 0);
+    EXPECT_EQ(s.charReady, 0);
+    EXPECT_EQ(s.colorKey, 0xF81Fu);
+    EXPECT_EQ(s.soundCount, 0);
+  }
 }
 
 struct Pointer {

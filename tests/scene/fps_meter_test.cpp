@@ -14,7 +14,11 @@ struct FpsCase {
 inline std::ostream& operator<<(std::ostream& out, const FpsCase& c) { return out << c.name; }
 
 
-class FpsTest : public testing::TestWithParam<FpsCase> {};
+// Each case starts the meter as a run of the program does.
+class FpsTest : public testing::TestWithParam<FpsCase> {
+ protected:
+  void SetUp() override { StartFpsMeter(); }
+};
 
 TEST_P(FpsTest, MeasuresOnEveryTenthCallAndHoldsBetween) {
   const FpsCase& c = GetParam();

@@ -5,12 +5,22 @@
 
 #include "scene/scene.h"
 
-TEST(RandomNext, StartsWithTheFixedSequence) {
+namespace {
+
+// Each test starts the sequence as a run of the program does.
+class RandomSequence : public testing::Test {
+ protected:
+  void SetUp() override { StartRandom(); }
+};
+
+}  // namespace
+
+TEST_F(RandomSequence, StartsWithTheFixedSequence) {
   const int expected[] = {41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962, 24464};
   for (int value : expected) EXPECT_EQ(value, RandomNext());
 }
 
-TEST(RandomNext, StaysWithinFifteenBits) {
+TEST_F(RandomSequence, StaysWithinFifteenBits) {
   int low = 32767, high = 0;
   for (int i = 0; i < 100000; i++) {
     int v = RandomNext();
@@ -21,7 +31,7 @@ TEST(RandomNext, StaysWithinFifteenBits) {
   EXPECT_EQ(32767, high);
 }
 
-// Each case runs in a fresh process, so its draw is the first of the sequence, 41.
+// Each case starts the sequence afresh, so its draw is the first of the sequence, 41.
 struct RandomIntCase {
   int low, high, expected;
 };
@@ -30,7 +40,10 @@ inline std::ostream& operator<<(std::ostream& out, const RandomIntCase& c) {
   return out << "RandomInt(" << c.low << ", " << c.high << ")";
 }
 
-class RandomIntTest : public testing::TestWithParam<RandomIntCase> {};
+class RandomIntTest : public testing::TestWithParam<RandomIntCase> {
+ protected:
+  void SetUp() override { StartRandom(); }
+};
 
 TEST_P(RandomIntTest, TakesOneDrawIntoTheRange) {
   const RandomIntCase& c = GetParam();
@@ -57,7 +70,10 @@ inline std::ostream& operator<<(std::ostream& out, const RandomRealCase& c) {
   return out << "draw " << c.drawNumber << ", RandomReal(" << c.low << ", " << c.high << ")";
 }
 
-class RandomRealTest : public testing::TestWithParam<RandomRealCase> {};
+class RandomRealTest : public testing::TestWithParam<RandomRealCase> {
+ protected:
+  void SetUp() override { StartRandom(); }
+};
 
 TEST_P(RandomRealTest, ScalesTheDrawOntoTheClosedRange) {
   const RandomRealCase& c = GetParam();

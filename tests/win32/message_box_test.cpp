@@ -168,6 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Dismissal{"Enter", [] { TestInjectMessageBoxKey(VK_RETURN); }},
                     Dismissal{"Esc", [] { TestInjectMessageBoxKey(VK_ESCAPE); }},
                     Dismissal{"Space", [] { TestInjectMessageBoxKey(VK_SPACE); }},
+                    // Pressed before the box had the keyboard focus, released once it had.
+                    Dismissal{"EnterPressedBeforeTheFocus", [] { TestInjectMessageBoxKeyRelease(VK_RETURN); }},
+                    Dismissal{"SpacePressedBeforeTheFocus", [] { TestInjectMessageBoxKeyRelease(VK_SPACE); }},
                     Dismissal{"ClickOnOk", ClickOk},
                     Dismissal{"Closed", [] { TestInjectMessageBoxClose(); }},
                     Dismissal{"Signal", [] { TestInjectQuit(); }}),
@@ -179,6 +182,7 @@ TEST_F(MessageBoxWindow, OtherKeysAndClicksBesideTheButtonLeaveItUp) {
     if (turn == 1) {
       TestInjectMessageBoxKey('A');
       TestInjectMessageBoxKey(VK_F12);
+      TestInjectMessageBoxKeyRelease('A');
       TestInjectMessageBoxClick(2, 30);
     }
     if (turn == 5) TestInjectMessageBoxKey(VK_ESCAPE);

@@ -125,6 +125,28 @@ TEST_F(Messages, EnterTypesACarriageReturnOnlyWhenTranslated) {
   EXPECT_EQ(taken[1].wParam, (WPARAM)'\r');
 }
 
+// Alt+Enter switches the screen unseen: neither its press nor its release, nor its repeats, nor
+// a release after Alt went first makes a message or a character; the next Enter does.
+TEST_F(Messages, AltEnterLeavesNoKeyOrCharacterOfEnter) {
+  TestInjectKey(window, VK_MENU, true, false, true);
+  TestInjectKey(window, VK_RETURN, true, false, true);
+  TestInjectKey(window, VK_RETURN, true, true, true);
+  TestInjectKey(window, VK_MENU, false);
+  TestInjectKey(window, VK_RETURN, true, true, false);  // still held after Alt's release
+  TestInjectKey(window, VK_RETURN, false);
+  for (const MSG& m : TakeAllMessages()) {
+    bool key = m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN || m.message == WM_KEYUP || m.message == WM_SYSKEYUP;
+    EXPECT_FALSE(key && m.wParam == VK_RETURN) << "message " << m.message;
+    EXPECT_FALSE((m.message == WM_CHAR || m.message == WM_SYSCHAR) && m.wParam == '\r');
+  }
+  TestInjectKey(window, VK_RETURN, true);
+  std::vector<MSG> taken = TakeAllMessages();
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_EQ(taken[0].message, (UINT)WM_KEYDOWN);
+  EXPECT_EQ(taken[0].wParam, (WPARAM)VK_RETURN);
+  EXPECT_EQ(taken[1].wParam, (WPARAM)'\r');
+}
+
 TEST_F(Messages, MouseMovesInTheLowAndHighWords) {
   TestInjectMouseMove(window, 700, 500);
   MSG m;

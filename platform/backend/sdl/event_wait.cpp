@@ -15,16 +15,21 @@
 
 namespace {
 
-std::mutex PushLock;
-std::condition_variable Pushed;
-unsigned long Pushes = 0;
+// What one wait shares with the watch that SDL calls from the pushing thread; it lives on the
+// waiter's stack, and the watch is gone before the wait returns.
+struct PushWatch {
+  std::mutex lock;
+  std::condition_variable pushed;
+  bool seen = false;
+};
 
-int SDLCALL NotePush(void*, SDL_Event*) {
+int SDLCALL NotePush(void* data, SDL_Event*) {
+  PushWatch* watch = static_cast<PushWatch*>(data);
   {
-    std::lock_guard<std::mutex> hold(PushLock);
-    Pushes++;
+    std::lock_guard<std::mutex> hold(watch->lock);
+    watch->seen = true;
   }
-  Pushed.notify_all();
+  watch->pushed.notify_all();
   return 1;
 }
 
@@ -35,19 +40,16 @@ bool EventsOnlyPushed() {
 
 void WaitForPush(int milliseconds) {
   // The watch is set before the queue is looked at, so a push between the two is not missed.
-  SDL_AddEventWatch(NotePush, NULL);
-  unsigned long seen;
-  {
-    std::lock_guard<std::mutex> hold(PushLock);
-    seen = Pushes;
-  }
+  // SDL calls watches under its own lock, so once it is removed none runs on the stack's watch.
+  PushWatch watch;
+  SDL_AddEventWatch(NotePush, &watch);
   SDL_PumpEvents();
   bool pushed = false;
   if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
-    std::unique_lock<std::mutex> hold(PushLock);
-    pushed = Pushed.wait_for(hold, std::chrono::milliseconds(milliseconds), [seen] { return Pushes != seen; });
+    std::unique_lock<std::mutex> hold(watch.lock);
+    pushed = watch.pushed.wait_for(hold, std::chrono::milliseconds(milliseconds), [&watch] { return watch.seen; });
   }
-  SDL_DelEventWatch(NotePush, NULL);
+  SDL_DelEventWatch(NotePush, &watch);
   // SDL tells the watch before it puts the event in its queue: the pushing thread is about to,
   // and the caller, which looks at the queue next, must find it there.
   for (int i = 0; pushed && i < 1000 && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); i++)

@@ -2,16 +2,30 @@
 // in 32, else a 32-bit image converted into it when shown. Drawing straight into the window
 // surface is much cheaper than a streaming texture through SDL's renderer.
 #include <SDL.h>
-
-#include <vector>
+#include <stdlib.h>
+#include <string.h>
 
 #include "host/host_screen.h"
 #include "sdl/sdl_shared.h"
 
 namespace {
 
-// The image drawn in place of a window surface of another format.
-std::vector<Uint32> Image;
+// The image drawn in place of a window surface of another format, its pixels beyond the last
+// size black as a new image's; freed when the video stops.
+Uint32* Image = NULL;
+size_t ImagePixels = 0, ImageCapacity = 0;
+
+bool SizeImage(size_t pixels) {
+  if (pixels > ImageCapacity) {
+    Uint32* larger = (Uint32*)realloc(Image, pixels * sizeof(Uint32));
+    if (larger == NULL) return false;
+    Image = larger;
+    ImageCapacity = pixels;
+  }
+  if (pixels > ImagePixels) memset(Image + ImagePixels, 0, (pixels - ImagePixels) * sizeof(Uint32));
+  ImagePixels = pixels;
+  return true;
+}
 
 bool Direct(const SDL_Surface* s) {
   return s->format->BytesPerPixel == 4 && s->format->Rloss == 0 && s->format->Gloss == 0 && s->format->Bloss == 0;
@@ -29,8 +43,8 @@ bool HostLockPixels(HostWindow window, HostPixels* pixels) {
   SDL_Surface* target = SurfaceOf(window);
   if (target == NULL) return false;
   if (!Direct(target)) {
-    Image.resize((size_t)target->w * target->h);
-    *pixels = HostPixels{reinterpret_cast<uint8_t*>(Image.data()), target->w * 4, target->w, target->h, 16, 8, 0};
+    if (!SizeImage((size_t)target->w * target->h)) return false;
+    *pixels = HostPixels{reinterpret_cast<uint8_t*>(Image), target->w * 4, target->w, target->h, 16, 8, 0};
     return true;
   }
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
@@ -45,9 +59,15 @@ void HostShowPixels(HostWindow window) {
   if (target == NULL) return;
   if (!Direct(target)) {
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-    SDL_ConvertPixels(target->w, target->h, SDL_PIXELFORMAT_XRGB8888, Image.data(), target->w * 4,
+    SDL_ConvertPixels(target->w, target->h, SDL_PIXELFORMAT_XRGB8888, Image, target->w * 4,
                       target->format->format, target->pixels, target->pitch);
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   SDL_UpdateWindowSurface(sdl);
+}
+
+void SdlFreeScreenImage() {
+  free(Image);
+  Image = NULL;
+  ImagePixels = ImageCapacity = 0;
 }

@@ -17,6 +17,9 @@ bool SdlScreenSizeOf(HostWindow window, int* width, int* height);
 // A point of the window in screen pixels (unchanged while no mode is set), held on the screen.
 void SdlWindowToScreen(HostWindow window, int windowX, int windowY, int* screenX, int* screenY);
 
+// The video has stopped: the image drawn for a window surface of another format goes.
+void SdlFreeScreenImage();
+
 // Windows destroyed by someone else (another program, a window manager's kill). Such a window
 // is lost: the backend makes no more requests on it and reports its destruction once.
 void SdlWatchForLoss(SDL_Window* window);  // each window, once it is made

@@ -92,7 +92,10 @@ void HostDestroyWindow(HostWindow window) {
   SDL_DestroyWindow(sdl);
   SdlForgetLoss(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) SdlEndLossWatch();
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+    SdlEndLossWatch();
+    SdlFreeScreenImage();
+  }
 }
 
 const char* HostVideoError() { return LastError; }

@@ -1,11 +1,13 @@
 // The display device: cooperative level, display mode, creation of surfaces and palettes.
 #include "ddraw/display.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include <memory>
 
 #include "host/host_screen.h"
+#include "replay/replay.h"
 #include "seam_points.h"
 #include "win32/host_translation.h"
 #include "win32/no_throw.h"
@@ -39,6 +41,32 @@ HRESULT IDirectDraw7::SetCooperativeLevel(HWND hwnd, DWORD flags) {
   return DD_OK;
 }
 
+namespace {
+
+// The game's screen mode goes into the recording (and its header), and a replay checks it.
+void NoteModeForReplay(DWORD width, DWORD height, DWORD bits) {
+  if (Replaying()) {
+    Record r = TakeRecord(RECORD_SCREEN_MODE);
+    if (r.v[0] != (int64_t)width || r.v[1] != (int64_t)height || r.v[2] != (int64_t)bits) {
+      char call[80], recorded[80];
+      snprintf(call, sizeof call, "SetDisplayMode(%u, %u, %u)", (unsigned)width, (unsigned)height, (unsigned)bits);
+      snprintf(recorded, sizeof recorded, "SetDisplayMode(%u, %u, %u)", (unsigned)r.v[0], (unsigned)r.v[1],
+               (unsigned)r.v[2]);
+      ReplayMismatch(call, recorded);
+    }
+  } else if (Recording()) {
+    Record r;
+    r.kind = RECORD_SCREEN_MODE;
+    r.v[0] = width;
+    r.v[1] = height;
+    r.v[2] = bits;
+    Record1(r);
+  }
+  NoteScreenMode(width, height, bits);
+}
+
+}  // namespace
+
 HRESULT IDirectDraw7::SetDisplayMode(DWORD width, DWORD height, DWORD bitsPerPixel, DWORD refreshRate,
                                      DWORD flags) {
   LONG hr;
@@ -49,6 +77,7 @@ HRESULT IDirectDraw7::SetDisplayMode(DWORD width, DWORD height, DWORD bitsPerPix
   if (!(self->cooperativeFlags & DDSCL_EXCLUSIVE)) return DDERR_NOEXCLUSIVEMODE;
   if (bitsPerPixel != 8 && bitsPerPixel != 16 && bitsPerPixel != 32) return DDERR_INVALIDMODE;
   if (width == 0 || height == 0 || width > 4096 || height > 4096) return DDERR_INVALIDMODE;
+  NoteModeForReplay(width, height, bitsPerPixel);
   DdrawState& ddraw = Ddraw();
   ddraw.width = (int)width;
   ddraw.height = (int)height;

@@ -9,6 +9,7 @@
 #include "gdi/palette_bytes.h"
 #include "host/host_screen.h"
 #include "pixels/pixel_rows.h"
+#include "replay/replay.h"
 #include "win32/host_translation.h"
 #include "win32/no_throw.h"
 
@@ -133,11 +134,13 @@ void PresentPrimary() {
   DdrawState& ddraw = Ddraw();
   DdrawSurface* primary = ddraw.primary;
   if (primary == NULL || ddraw.window == NULL || primary->buffer.pixels == NULL) return;
+  PixelBuffer view = primary->buffer;
+  view.palette = PaletteBytes(SurfacePalette(primary));
+  // A frame of the game's, whether the host can show it or not.
+  NoteFramePresented(view);
   HostWindow window = HostWindowOfHandle(ddraw.window);
   HostPixels target;
   if (window == 0 || !HostLockPixels(window, &target)) return;
-  PixelBuffer view = primary->buffer;
-  view.palette = PaletteBytes(SurfacePalette(primary));
   // The first picture of a size sizes the scratch rows: without memory for them, the
   // window keeps its last picture.
   NoThrow(false, [&] {

@@ -2,6 +2,7 @@
 #include <string.h>
 
 #include "dinput/dinput_objects.h"
+#include "replay/replay.h"
 #include "seam_points.h"
 #include "win32/layer_clock.h"
 
@@ -71,10 +72,18 @@ HRESULT IDirectInputDevice7A::SetDataFormat(LPCDIDATAFORMAT format) {
   return DI_OK;
 }
 
-HRESULT IDirectInputDevice7A::Acquire() {
+namespace {
+
+static_assert(sizeof(DIJOYSTATE) == JoystickStateBytes, "a recording holds a DIJOYSTATE as it is");
+
+enum JoystickCallKind : uint8_t { JOYSTICK_ACQUIRE = 0, JOYSTICK_UNACQUIRE = 1, JOYSTICK_POLL = 2 };
+const char* const JoystickCallNames[3] = {"IDirectInputDevice7A::Acquire", "IDirectInputDevice7A::Unacquire",
+                                          "IDirectInputDevice7A::Poll"};
+
+HRESULT AcquireLive(IDirectInputDevice7A* self) {
   LONG hr;
   if (SeamCallFails("IDirectInputDevice7A::Acquire", &hr)) return hr;
-  JoystickDevice* device = DeviceOf(this);
+  JoystickDevice* device = DeviceOf(self);
   if (!device->formatSet) return DIERR_INVALIDPARAM;
   if (device->acquired) return DI_NOEFFECT;
   HostJoystickReading reading;
@@ -88,21 +97,20 @@ HRESULT IDirectInputDevice7A::Acquire() {
   return DI_OK;
 }
 
-HRESULT IDirectInputDevice7A::Unacquire() {
+HRESULT UnacquireLive(IDirectInputDevice7A* self) {
   LONG hr;
   if (SeamCallFails("IDirectInputDevice7A::Unacquire", &hr)) return hr;
-  JoystickDevice* device = DeviceOf(this);
+  JoystickDevice* device = DeviceOf(self);
   if (!device->acquired && !device->lost) return DI_NOEFFECT;
   device->acquired = false;
   device->lost = false;
   return DI_OK;
 }
 
-HRESULT IDirectInputDevice7A::Poll() {
-  CountLayerCall();
+HRESULT PollLive(IDirectInputDevice7A* self) {
   LONG hr;
   if (SeamCallFails("IDirectInputDevice7A::Poll", &hr)) return hr;
-  JoystickDevice* device = DeviceOf(this);
+  JoystickDevice* device = DeviceOf(self);
   if (device->lost) return DIERR_INPUTLOST;
   if (!device->acquired) return DIERR_NOTACQUIRED;
   HostJoysticksUpdate();
@@ -110,11 +118,10 @@ HRESULT IDirectInputDevice7A::Poll() {
   return StillAttached(device, &reading) ? DI_OK : DIERR_INPUTLOST;
 }
 
-HRESULT IDirectInputDevice7A::GetDeviceState(DWORD size, LPVOID data) {
-  CountLayerCall();
+HRESULT GetDeviceStateLive(IDirectInputDevice7A* self, DWORD size, LPVOID data) {
   LONG hr;
   if (SeamCallFails("IDirectInputDevice7A::GetDeviceState", &hr)) return hr;
-  JoystickDevice* device = DeviceOf(this);
+  JoystickDevice* device = DeviceOf(self);
   if (data == NULL || !device->formatSet || size != sizeof(DIJOYSTATE)) return DIERR_INVALIDPARAM;
   if (device->lost) return DIERR_INPUTLOST;
   if (!device->acquired) return DIERR_NOTACQUIRED;
@@ -131,6 +138,62 @@ HRESULT IDirectInputDevice7A::GetDeviceState(DWORD size, LPVOID data) {
   for (int i = 0; i < reading.buttonCount; i++) state.rgbButtons[i] = reading.buttons[i] ? 0x80 : 0;
   memcpy(data, &state, sizeof state);
   return DI_OK;
+}
+
+// What the game receives of a joystick comes from the recording in a replay (no joystick need
+// be attached then), and goes into it in a recording.
+HRESULT JoystickCall(IDirectInputDevice7A* self, uint8_t which, HRESULT (*live)(IDirectInputDevice7A*)) {
+  if (Replaying()) {
+    Record r = TakeRecord(RECORD_JOYSTICK_CALL);
+    if (r.flags != which) ReplayMismatch(JoystickCallNames[which], JoystickCallNames[r.flags]);
+    JoystickDevice* device = DeviceOf(self);
+    if (r.v[0] == DI_OK && which != JOYSTICK_POLL) {
+      device->acquired = which == JOYSTICK_ACQUIRE;
+      device->lost = false;
+    }
+    return (HRESULT)r.v[0];
+  }
+  HRESULT hr = live(self);
+  if (Recording()) {
+    Record r;
+    r.kind = RECORD_JOYSTICK_CALL;
+    r.flags = which;
+    r.v[0] = hr;
+    Record1(r);
+  }
+  return hr;
+}
+
+}  // namespace
+
+HRESULT IDirectInputDevice7A::Acquire() { return JoystickCall(this, JOYSTICK_ACQUIRE, AcquireLive); }
+HRESULT IDirectInputDevice7A::Unacquire() { return JoystickCall(this, JOYSTICK_UNACQUIRE, UnacquireLive); }
+
+HRESULT IDirectInputDevice7A::Poll() {
+  CountLayerCall();
+  return JoystickCall(this, JOYSTICK_POLL, PollLive);
+}
+
+HRESULT IDirectInputDevice7A::GetDeviceState(DWORD size, LPVOID data) {
+  CountLayerCall();
+  if (Replaying()) {
+    Record r = TakeRecord(RECORD_JOYSTICK_STATE);
+    if (r.v[0] == DI_OK) {
+      if (data == NULL || size != sizeof(DIJOYSTATE))
+        ReplayMismatch("IDirectInputDevice7A::GetDeviceState without a DIJOYSTATE", RecordCallName(r.kind));
+      memcpy(data, r.bytes.data(), sizeof(DIJOYSTATE));
+    }
+    return (HRESULT)r.v[0];
+  }
+  HRESULT hr = GetDeviceStateLive(this, size, data);
+  if (Recording()) {
+    Record r;
+    r.kind = RECORD_JOYSTICK_STATE;
+    r.v[0] = hr;
+    if (hr == DI_OK) r.bytes.assign((const char*)data, sizeof(DIJOYSTATE));
+    Record1(r);
+  }
+  return hr;
 }
 
 ULONG IDirectInputDevice7A::Release() {

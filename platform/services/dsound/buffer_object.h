@@ -21,7 +21,7 @@ struct DsoundBuffer : IDirectSoundBuffer {
   ULONG references = 1;
   DsoundDevice* device = nullptr;  // empty once the device object is gone: it never plays again
   DWORD flags = 0;
-  std::unique_ptr<BYTE[]> samples;
+  std::shared_ptr<BYTE[]> samples;  // shared by the buffer's duplicates
   DWORD bytes = 0;
   DWORD playableBytes = 0;  // whole frames only
   WORD channels = 0, bits = 0, blockAlign = 0;

@@ -118,6 +118,44 @@ HRESULT IDirectSound::CreateSoundBuffer(LPCDSBUFFERDESC description, LPDIRECTSOU
   });
 }
 
+HRESULT IDirectSound::DuplicateSoundBuffer(LPDIRECTSOUNDBUFFER original, LPDIRECTSOUNDBUFFER* duplicate) {
+  if (duplicate != nullptr) *duplicate = nullptr;
+  LONG hr;
+  if (SeamCallFails("IDirectSound::DuplicateSoundBuffer", &hr)) return hr;
+  if (original == nullptr || duplicate == nullptr) return DSERR_INVALIDPARAM;
+  return NoThrow<HRESULT>(DSERR_OUTOFMEMORY, [&] {
+    DsoundBuffer* from = BufferObject(original);
+    auto b = std::make_unique<DsoundBuffer>();
+    {
+      MixerSection section;
+      if (from->device != DeviceObject(this)) return DSERR_INVALIDCALL;  // another device's, or one gone
+      b->device = from->device;
+      b->flags = from->flags;
+      b->samples = from->samples;
+      b->bytes = from->bytes;
+      b->playableBytes = from->playableBytes;
+      b->channels = from->channels;
+      b->bits = from->bits;
+      b->blockAlign = from->blockAlign;
+      b->originalFrequency = from->originalFrequency;
+      b->frequency = from->frequency;
+      b->pan = from->pan;
+      b->volume = from->volume;
+    }
+    b->converter.reset(HostCreateAudioConverter(b->bits, b->channels, (int)b->frequency, MixerRate));
+    if (b->converter == nullptr) return DSERR_OUTOFMEMORY;
+    UpdateBufferGains(b.get());
+    IDirectSoundBuffer* made = b.get();
+    {
+      MixerSection section;
+      if (from->device == nullptr) return DSERR_INVALIDCALL;
+      Dsound().buffers.Add(std::move(b));
+    }
+    *duplicate = made;
+    return DS_OK;
+  });
+}
+
 ULONG IDirectSound::Release() {
   SeamCallFails("IDirectSound::Release", nullptr);  // logged only
   DsoundDevice* object = DeviceObject(this);

@@ -95,6 +95,9 @@ typedef IDirectSoundBuffer* LPDIRECTSOUNDBUFFER;
 struct IDirectSound {
   HRESULT SetCooperativeLevel(HWND window, DWORD level);
   HRESULT CreateSoundBuffer(LPCDSBUFFERDESC description, LPDIRECTSOUNDBUFFER* buffer, LPUNKNOWN outer);
+  // A second buffer over the same samples, with the original's format, controls, pan, volume
+  // and frequency, stopped at its start: each plays on its own.
+  HRESULT DuplicateSoundBuffer(LPDIRECTSOUNDBUFFER original, LPDIRECTSOUNDBUFFER* duplicate);
   ULONG Release();
 
  protected:

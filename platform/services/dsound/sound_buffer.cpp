@@ -7,6 +7,7 @@
 #include "dsound/dsound_state.h"
 #include "dsound/mixer.h"
 #include "host/host_audio.h"
+#include "replay/replay.h"
 #include "seam_points.h"
 
 namespace {
@@ -138,14 +139,39 @@ HRESULT IDirectSoundBuffer::Stop() {
   return DS_OK;
 }
 
-HRESULT IDirectSoundBuffer::GetStatus(LPDWORD status) {
+namespace {
+
+HRESULT GetStatusLive(IDirectSoundBuffer* self, LPDWORD status) {
   LONG hr;
   if (SeamCallFails("IDirectSoundBuffer::GetStatus", &hr)) return hr;
   if (status == nullptr) return DSERR_INVALIDPARAM;
-  DsoundBuffer* b = BufferObject(this);
+  DsoundBuffer* b = BufferObject(self);
   MixerSection section;
   *status = b->playing ? DSBSTATUS_PLAYING | (b->looping ? DSBSTATUS_LOOPING : 0) : 0;
   return DS_OK;
+}
+
+}  // namespace
+
+// Whether a sound still plays depends on the output's pace: the game sees the recording's.
+HRESULT IDirectSoundBuffer::GetStatus(LPDWORD status) {
+  if (Replaying()) {
+    Record r = TakeRecord(RECORD_SOUND_STATUS);
+    if (r.v[0] == DS_OK) {
+      if (status == nullptr) ReplayMismatch("IDirectSoundBuffer::GetStatus(NULL)", RecordCallName(r.kind));
+      *status = (DWORD)r.v[1];
+    }
+    return (HRESULT)r.v[0];
+  }
+  HRESULT hr = GetStatusLive(this, status);
+  if (Recording()) {
+    Record r;
+    r.kind = RECORD_SOUND_STATUS;
+    r.v[0] = hr;
+    r.v[1] = hr == DS_OK ? *status : 0;
+    Record1(r);
+  }
+  return hr;
 }
 
 ULONG IDirectSoundBuffer::Release() {

@@ -9,6 +9,7 @@
 #include <errno.h>
 #include <time.h>
 
+#include "replay/replay.h"
 #include "seam_points.h"
 #include "win32/kernel.h"
 #include "win32/layer_clock.h"
@@ -27,17 +28,8 @@ struct LastRead {
 };
 LastRead Last = {false, 0, 0};
 
-long long MonotonicNs() {
-  struct timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec;
-}
-
-void SleepUntilNs(long long ns) {
-  struct timespec at = {(time_t)(ns / 1000000000LL), (long)(ns % 1000000000LL)};
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, NULL) == EINTR) {
-  }
-}
+long long MonotonicNs() { return MonotonicNanoseconds(); }
+void SleepUntilNs(long long ns) { SleepUntilNanoseconds(ns); }
 
 DWORD ReadProgramClock() {
   uint32_t seam;
@@ -52,10 +44,64 @@ DWORD ReadProgramClock() {
   return (DWORD)ms;
 }
 
+// A reading as the game receives it: from the recording in a replay, recorded in a recording.
+DWORD ProgramClock(uint8_t kind) {
+  if (Replaying()) {
+    DWORD ms = (DWORD)TakeRecord(kind).v[0];
+    PaceReplayedMilliseconds(ms);
+    return ms;
+  }
+  DWORD ms = ReadProgramClock();
+  if (Recording()) {
+    Record r;
+    r.kind = kind;
+    r.v[0] = ms;
+    Record1(r);
+  }
+  return ms;
+}
+
 }  // namespace
 
-DWORD GetTickCount(void) { return ReadProgramClock(); }
-DWORD timeGetTime(void) { return ReadProgramClock(); }
+long long MonotonicNanoseconds() {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+void SleepUntilNanoseconds(long long ns) {
+  struct timespec at = {(time_t)(ns / 1000000000LL), (long)(ns % 1000000000LL)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, NULL) == EINTR) {
+  }
+}
+
+DWORD GetTickCount(void) { return ProgramClock(RECORD_TICK_COUNT); }
+DWORD timeGetTime(void) { return ProgramClock(RECORD_TIME_GET_TIME); }
+
+// Nanoseconds of the monotonic clock; while a test sets the time, its milliseconds.
+BOOL QueryPerformanceCounter(LARGE_INTEGER* count) {
+  CountLayerCall();
+  if (count == NULL) return FALSE;
+  uint32_t seam;
+  count->QuadPart = SeamClock(&seam) ? (LONGLONG)seam * NsPerMs : (LONGLONG)MonotonicNs();
+  return TRUE;
+}
+
+BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency) {
+  if (frequency == NULL) return FALSE;
+  frequency->QuadPart = 1000000000LL;
+  return TRUE;
+}
+
+// A test's time moves on by the sleep instead.
+void Sleep(DWORD milliseconds) {
+  CountLayerCall();
+  if (SeamSleep(milliseconds) || milliseconds == 0) return;
+  SleepUntilNs(MonotonicNs() + (long long)milliseconds * NsPerMs);
+}
+
+MMRESULT timeBeginPeriod(UINT milliseconds) { return milliseconds == 0 ? TIMERR_NOCANDO : TIMERR_NOERROR; }
+MMRESULT timeEndPeriod(UINT milliseconds) { return milliseconds == 0 ? TIMERR_NOCANDO : TIMERR_NOERROR; }
 
 DWORD ReadMilliseconds() {
   uint32_t seam;

@@ -7,6 +7,19 @@
 // Millisecond clocks: unsigned 32-bit, wrapping, monotonic.
 DWORD GetTickCount(void);
 DWORD timeGetTime(void);
+// The steady high-resolution clock: a count that never goes back, and its counts a second
+// (the same for the whole run).
+BOOL QueryPerformanceCounter(LARGE_INTEGER* count);
+BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency);
+// Gives up the thread for at least that many milliseconds, without spinning (in the page, to
+// the browser). Sleep(0) returns at once.
+void Sleep(DWORD milliseconds);
+// The sleeps' granularity: the layer's is always a millisecond or finer, so these only answer.
+typedef UINT MMRESULT;
+#define TIMERR_NOERROR 0
+#define TIMERR_NOCANDO 97
+MMRESULT timeBeginPeriod(UINT milliseconds);
+MMRESULT timeEndPeriod(UINT milliseconds);
 
 #define GENERIC_READ 0x80000000L
 #define GENERIC_WRITE 0x40000000L
@@ -72,6 +85,8 @@ BOOL CloseHandle(HANDLE object);
 // a part. A symbolic link at the new name is itself replaced, not what it points to.
 BOOL MoveFileExA(LPCSTR existingFileName, LPCSTR newFileName, DWORD flags);
 BOOL DeleteFileA(LPCSTR fileName);
+// One folder; its parent must be there. ERROR_ALREADY_EXISTS when the name is taken.
+BOOL CreateDirectoryA(LPCSTR pathName, LPSECURITY_ATTRIBUTES security);
 DWORD GetCurrentProcessId(void);
 void SetLastError(DWORD errorCode);
 DWORD GetLastError(void);

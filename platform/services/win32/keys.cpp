@@ -1,9 +1,14 @@
 // The held-now test of a key, and which host key is which virtual key.
+#include <algorithm>
+#include <vector>
+
 #include "host/host_events.h"
+#include "replay/replay.h"
 #include "seam_points.h"
 #include "win32/host_translation.h"
 #include "win32/keys.h"
 #include "win32/layer_clock.h"
+#include "win32/win32_state.h"
 
 namespace {
 
@@ -114,13 +119,19 @@ int VirtualKeyOfHostKey(int hostKey, bool numLock) {
 
 namespace {
 
+// An Enter that switched the screen with Alt reads as released until it is (message_queue.cpp).
+bool SwitchingKey(int hostKey) {
+  const std::vector<int>& keys = Win32().queue.switchKeys;
+  return std::find(keys.begin(), keys.end(), hostKey) != keys.end();
+}
+
 bool HeldOnHost(int virtualKey) {
   if (virtualKey == VK_LBUTTON) return HostButtonHeld(HOST_BUTTON_LEFT);
   if (virtualKey == VK_RBUTTON) return HostButtonHeld(HOST_BUTTON_RIGHT);
   // A virtual key may stand for two keys (left and right Shift, Ctrl, Alt; an arrow and the
   // keypad's key for it while NumLock is off).
   for (const KeyRow& k : Keys)
-    if (k.virtualKey == virtualKey && HostKeyHeld(k.hostKey)) return true;
+    if (k.virtualKey == virtualKey && HostKeyHeld(k.hostKey) && !SwitchingKey(k.hostKey)) return true;
   bool numLock = HostNumLockOn();
   for (const KeypadRow& k : Keypad)
     if ((numLock ? k.numLockOn : k.numLockOff) == virtualKey && HostKeyHeld(k.hostKey)) return true;
@@ -132,7 +143,22 @@ bool HeldOnHost(int virtualKey) {
 SHORT GetAsyncKeyState(int virtualKey) {
   CountLayerCall();
   if (virtualKey < 0 || virtualKey > 255) return 0;
+  if (Replaying()) {
+    Record r = TakeRecord(RECORD_KEY_STATE);
+    if (r.v[0] != virtualKey)
+      ReplayMismatch("GetAsyncKeyState(" + std::to_string(virtualKey) + ")",
+                     "GetAsyncKeyState(" + std::to_string(r.v[0]) + ")");
+    return (SHORT)(uint16_t)r.v[1];
+  }
   int forced = SeamKeyState(virtualKey);
   bool held = forced >= 0 ? forced == 1 : HeldOnHost(virtualKey);
-  return held ? (SHORT)0x8000 : 0;
+  SHORT result = held ? (SHORT)0x8000 : 0;
+  if (Recording()) {
+    Record r;
+    r.kind = RECORD_KEY_STATE;
+    r.v[0] = virtualKey;
+    r.v[1] = (uint16_t)result;
+    Record1(r);
+  }
+  return result;
 }

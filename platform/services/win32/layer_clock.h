@@ -22,3 +22,6 @@ inline void CountLayerCall() {
 DWORD ReadMilliseconds();
 // False while the test seam sets the time, which does not move on while the host waits.
 bool ClockRunsInRealTime();
+// The monotonic clock in nanoseconds, and an absolute sleep on it.
+long long MonotonicNanoseconds();
+void SleepUntilNanoseconds(long long ns);

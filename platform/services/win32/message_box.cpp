@@ -15,6 +15,7 @@
 #include "gdi/fonts.h"
 #include "host/host_events.h"
 #include "host/host_screen.h"
+#include "replay/replay.h"
 #include "seam_points.h"
 #include "win32/host_translation.h"
 #include "win32/no_throw.h"
@@ -145,9 +146,44 @@ void Show(HostWindow window, const PixelBuffer& b) {
 
 bool Inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
-bool DismissingKey(int key) {
-  return key == 0x1C || key == (HOST_KEY_EXTENDED | 0x1C) || key == 0x01 || key == 0x39;  // Enter, Esc, Space
+// Enter (and the keypad's), Esc, Space.
+const int DismissingKeys[] = {0x1C, HOST_KEY_EXTENDED | 0x1C, 0x01, 0x39};
+const int DismissingKeyCount = (int)(sizeof DismissingKeys / sizeof DismissingKeys[0]);
+
+int DismissingKeyIndex(int key) {
+  for (int i = 0; i < DismissingKeyCount; i++)
+    if (DismissingKeys[i] == key) return i;
+  return -1;
 }
+
+// Which presses of the dismissing keys the box may take. A key pressed while the box has not
+// yet got the keyboard focus (the focus elsewhere, or moving to the box) and held until it
+// has, never comes to the box as a press: the host gives the press to no window, and the box
+// hears only the release. Such a release dismisses it, as the press would have. A key already
+// held as the box came up (the key that ended the game's frame) does not: its release only
+// makes the next press count.
+struct DismissingPresses {
+  bool armed[DismissingKeyCount];  // the key was up at some moment since the box came up
+  bool seenDown[DismissingKeyCount];
+  DismissingPresses() {
+    for (int i = 0; i < DismissingKeyCount; i++) {
+      armed[i] = !HostKeyHeld(DismissingKeys[i]);
+      seenDown[i] = false;
+    }
+  }
+  bool Dismisses(const HostEvent& e) {
+    int i = DismissingKeyIndex(e.key);
+    if (i < 0 || e.alt) return false;
+    if (e.kind == HOST_EVENT_KEY_DOWN) {
+      seenDown[i] = true;
+      return !e.repeat || armed[i];  // a held key's repeats count only once it was pressed here
+    }
+    bool missedPress = armed[i] && !seenDown[i];
+    armed[i] = true;
+    seenDown[i] = false;
+    return missedPress;
+  }
+};
 
 // Shows the box until Enter, Esc, Space, a click on OK or closing the window dismisses it, or
 // the program is asked to end (a signal: every window is then asked to close, as Esc or a close
@@ -176,6 +212,7 @@ bool ShowBox(HWND owner, const char* text, const char* caption) {
   HostShowWindow(window, true);
 
   bool pressed = false, done = false, quit = false;
+  DismissingPresses keys;
   for (int turn = 1; !done; turn++) {
     Draw(buffer, dc, fonts, layout, lines, caption, pressed);
     Show(window, buffer);
@@ -186,7 +223,8 @@ bool ShowBox(HWND owner, const char* text, const char* caption) {
       if (e.kind == HOST_EVENT_QUIT) done = quit = true;
       if (e.window != window) continue;  // the owner is hidden: what comes for it is dropped
       switch (e.kind) {
-        case HOST_EVENT_KEY_DOWN: done = DismissingKey(e.key) && !e.alt; break;
+        case HOST_EVENT_KEY_DOWN:
+        case HOST_EVENT_KEY_UP: done = keys.Dismisses(e); break;
         case HOST_EVENT_BUTTON_DOWN: pressed = e.button == HOST_BUTTON_LEFT && Inside(layout.button, e.x, e.y); break;
         case HOST_EVENT_BUTTON_UP:
           done = pressed && e.button == HOST_BUTTON_LEFT && Inside(layout.button, e.x, e.y);
@@ -210,7 +248,9 @@ bool ShowBox(HWND owner, const char* text, const char* caption) {
 
 }  // namespace
 
-int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+namespace {
+
+int MessageBoxLive(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   LONG failure;
   if (SeamCallFails("MessageBoxA", &failure)) return 0;
   if (text == NULL) text = "";
@@ -221,4 +261,25 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
       fprintf(stderr, "%s: %s\n", Cp1251ToUtf8(caption).c_str(), Cp1251ToUtf8(text).c_str());
     return IDOK;
   });
+}
+
+}  // namespace
+
+// The button the player pressed; a replay shows no box and gives the recording's answer.
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+  if (Replaying()) {
+    NoThrow(false, [&] {
+      fprintf(stderr, "%s: %s\n", Cp1251ToUtf8(caption ? caption : "").c_str(), Cp1251ToUtf8(text ? text : "").c_str());
+      return true;
+    });
+    return (int)TakeRecord(RECORD_MESSAGE_BOX).v[0];
+  }
+  int result = MessageBoxLive(owner, text, caption, type);
+  if (Recording()) {
+    Record r;
+    r.kind = RECORD_MESSAGE_BOX;
+    r.v[0] = result;
+    Record1(r);
+  }
+  return result;
 }

@@ -9,6 +9,7 @@
 
 #include "host/host_events.h"
 #include "host/host_screen.h"
+#include "replay/replay.h"
 #include "seam_points.h"
 #include "win32/host_translation.h"
 #include "win32/kernel.h"
@@ -109,6 +110,33 @@ void QueueButton(HWND window, const HostEvent& in, bool down) {
   QueueInput(window, doubleClick ? base + 2 : base, queue.buttonsHeld, where);
 }
 
+// What the queue does with a window without a message for it goes into the recording, and
+// comes from it in a replay, before the message the peek takes.
+void RecordWindowEvent(uint8_t kind, HWND window, uint8_t flags) {
+  if (!Recording()) return;
+  Record r;
+  r.kind = kind;
+  r.flags = flags;
+  r.v[0] = (int64_t)(uintptr_t)window;
+  Record1(r);
+}
+
+void ReplayWindowEvents() {
+  for (;;) {
+    uint8_t kind = NextRecordKind();
+    if (kind == RECORD_ACTIVATION) {
+      Record r = TakeRecord(kind);
+      HWND window = (HWND)(uintptr_t)r.v[0];
+      NoteWindowActivation(window, r.flags != 0);
+    } else if (kind == RECORD_WINDOW_GONE) {
+      Record r = TakeRecord(kind);
+      DestroyWindow((HWND)(uintptr_t)r.v[0]);
+    } else {
+      return;
+    }
+  }
+}
+
 void QueueInputOf(const HostEvent& in) {
   HWND window = HandleOfHostWindow(in.window);
   if (window == NULL && in.kind != HOST_EVENT_QUIT) return;  // not a window of ours (any more)
@@ -120,8 +148,17 @@ void QueueInputOf(const HostEvent& in) {
       if (virtualKey == 0) return;
       bool up = in.kind == HOST_EVENT_KEY_UP;
       // Alt+Enter switches between the full screen and a window; the program sees none of it.
+      std::vector<int>& switchKeys = queue.switchKeys;
+      auto switchKey = std::find(switchKeys.begin(), switchKeys.end(), in.key);
+      if (switchKey != switchKeys.end()) {
+        if (up) switchKeys.erase(switchKey);  // its release too, with Alt or without
+        return;
+      }
       if (virtualKey == VK_RETURN && in.alt) {
-        if (!up && !in.repeat) HostSetFullScreen(in.window, !HostIsFullScreen(in.window));
+        if (!up && !in.repeat) {
+          HostSetFullScreen(in.window, !HostIsFullScreen(in.window));
+          switchKeys.push_back(in.key);
+        }
         return;
       }
       // With Alt held (or for Alt itself) keys are system keys, which the default procedure
@@ -148,16 +185,21 @@ void QueueInputOf(const HostEvent& in) {
     case HOST_EVENT_BUTTON_DOWN: QueueButton(window, in, true); break;
     case HOST_EVENT_BUTTON_UP: QueueButton(window, in, false); break;
     case HOST_EVENT_MINIMISED:
+      RecordWindowEvent(RECORD_ACTIVATION, window, 0);
       NoteWindowActivation(window, false);
       QueueInput(window, WM_ACTIVATE, MAKELONG(WA_INACTIVE, 1), 0);
       break;
     case HOST_EVENT_RESTORED:
+      RecordWindowEvent(RECORD_ACTIVATION, window, 1);
       NoteWindowActivation(window, true);
       QueueInput(window, WM_ACTIVATE, MAKELONG(WA_ACTIVE, 0), 0);
       break;
     case HOST_EVENT_CLOSE: QueueInput(window, WM_CLOSE, 0, 0); break;
     // Another program destroyed the window: it is destroyed here too, with all that goes with it.
-    case HOST_EVENT_DESTROYED: DestroyWindow(window); break;
+    case HOST_EVENT_DESTROYED:
+      RecordWindowEvent(RECORD_WINDOW_GONE, window, 0);
+      DestroyWindow(window);
+      break;
     case HOST_EVENT_QUIT: AskEveryWindowToClose(); break;
   }
 }
@@ -182,6 +224,9 @@ bool Matches(const MSG& m, HWND window, UINT filterMin, UINT filterMax) {
   return Admits(filterMin, filterMax, m.message);
 }
 
+// Where the message a peek returns came from (RecordPeekSource), for the recording.
+int TakenFrom = PEEK_FROM_POSTED;
+
 bool TakeFrom(std::list<QueuedMessage>& queue, MSG* out, HWND window, UINT filterMin, UINT filterMax, bool remove) {
   for (auto it = queue.begin(); it != queue.end(); ++it) {
     if (!Matches(it->msg, window, filterMin, filterMax)) continue;
@@ -197,13 +242,17 @@ bool TakeFrom(std::list<QueuedMessage>& queue, MSG* out, HWND window, UINT filte
 
 bool TakeNext(MSG* message, HWND window, UINT filterMin, UINT filterMax, bool remove) {
   MessageQueue& queue = Queue();
+  TakenFrom = PEEK_FROM_POSTED;
   if (TakeFrom(queue.posted, message, window, filterMin, filterMax, remove)) return true;
+  TakenFrom = PEEK_FROM_QUIT;
   if (queue.quitPosted && window == NULL && Admits(filterMin, filterMax, WM_QUIT)) {
     *message = MSG{NULL, WM_QUIT, (WPARAM)queue.quitCode, 0, ReadMilliseconds(), queue.cursor};
     if (remove) queue.quitPosted = false;
     return true;
   }
+  TakenFrom = PEEK_FROM_INPUT;
   if (TakeFrom(queue.input, message, window, filterMin, filterMax, remove)) return true;
+  TakenFrom = PEEK_FROM_TIMER;
   return Admits(filterMin, filterMax, WM_TIMER) && TakeDueTimer(window, message, remove);
 }
 
@@ -228,6 +277,71 @@ bool WaitForNext(MSG* message, HWND window, UINT filterMin, UINT filterMax, bool
   }
 }
 
+
+bool TakesTyped(int source, bool remove) { return remove && (source == PEEK_FROM_POSTED || source == PEEK_FROM_INPUT); }
+
+void RecordPeek(BOOL result, const MSG* message, bool remove) {
+  Record r;
+  r.kind = RECORD_PEEK;
+  r.flags = (uint8_t)((result ? RecordPeekReturned : 0) | (remove ? RecordPeekRemoved : 0));
+  if (result) {
+    r.v[0] = (int64_t)(uintptr_t)message->hwnd;
+    r.v[1] = message->message;
+    r.v[2] = (int64_t)message->wParam;
+    r.v[3] = (int64_t)message->lParam;
+    r.v[4] = message->time;
+    r.v[5] = message->pt.x;
+    r.v[6] = message->pt.y;
+    r.v[7] = TakenFrom;
+    if (TakesTyped(TakenFrom, remove)) {
+      r.flags |= RecordPeekTyped;
+      const QueuedMessage& taken = Queue().lastTaken;
+      r.bytes.assign(taken.typed, (size_t)taken.typedCount);
+    }
+  }
+  Record1(r);
+}
+
+// A replayed peek: the host's events are taken and dropped (the player's input is left out),
+// and the message is the recorded one. The queue is kept as the recorded run's was: a posted
+// message or the quit message taken leaves it, a key message's typed characters wait for
+// TranslateMessage.
+BOOL ReplayPeek(MSG* message, bool remove) {
+  HostPumpEvents();
+  HostEvent dropped;
+  while (HostTakeEvent(&dropped)) {
+  }
+  ReplayWindowEvents();
+  Record r = TakeRecord(RECORD_PEEK);
+  if (((r.flags & RecordPeekRemoved) != 0) != remove)
+    ReplayMismatch(remove ? "PeekMessageA(PM_REMOVE)" : "PeekMessageA(PM_NOREMOVE)",
+                   remove ? "PeekMessageA(PM_NOREMOVE)" : "PeekMessageA(PM_REMOVE)");
+  if (!(r.flags & RecordPeekReturned)) return FALSE;
+  *message = MSG{(HWND)(uintptr_t)r.v[0], (UINT)r.v[1], (WPARAM)r.v[2], (LPARAM)r.v[3], (DWORD)r.v[4],
+                 POINT{(LONG)r.v[5], (LONG)r.v[6]}};
+  if (!remove) return TRUE;
+  MessageQueue& queue = Queue();
+  if (r.v[7] == PEEK_FROM_POSTED) {
+    for (auto it = queue.posted.begin(); it != queue.posted.end(); ++it)
+      if (it->msg.hwnd == message->hwnd && it->msg.message == message->message && it->msg.wParam == message->wParam &&
+          it->msg.lParam == message->lParam) {
+        queue.posted.erase(it);
+        break;
+      }
+  } else if (r.v[7] == PEEK_FROM_QUIT) {
+    queue.quitPosted = false;
+  }
+  if (r.flags & RecordPeekTyped) {
+    QueuedMessage taken;
+    memset(&taken, 0, sizeof taken);
+    taken.msg = *message;
+    taken.typedCount = (int)r.bytes.size() < (int)sizeof taken.typed ? (int)r.bytes.size() : (int)sizeof taken.typed;
+    memcpy(taken.typed, r.bytes.data(), (size_t)taken.typedCount);
+    queue.lastTaken = taken;
+  }
+  return TRUE;
+}
+
 }  // namespace
 
 BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT removeMessage) {
@@ -235,9 +349,12 @@ BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UI
   if (message == NULL) return FALSE;
   SeamPeekBegins();
   bool remove = (removeMessage & PM_REMOVE) != 0;
+  if (Replaying()) return ReplayPeek(message, remove);
   PumpInput();
-  if (TakeNext(message, window, filterMin, filterMax, remove)) return TRUE;
-  return WaitForNext(message, window, filterMin, filterMax, remove);
+  BOOL result = TakeNext(message, window, filterMin, filterMax, remove) ||
+                WaitForNext(message, window, filterMin, filterMax, remove);
+  if (Recording()) RecordPeek(result, message, remove);
+  return result;
 }
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -22,6 +22,8 @@ typedef uint32_t DWORD;
 typedef int32_t LONG;
 typedef uint32_t ULONG;
 typedef int16_t SHORT;
+typedef int64_t LONGLONG;
+typedef uint64_t ULONGLONG;
 typedef unsigned int UINT;
 typedef int INT;
 typedef int BOOL;
@@ -44,6 +46,15 @@ typedef const char* LPCSTR;
 typedef BYTE* LPBYTE;
 typedef DWORD* LPDWORD;
 typedef LONG* LPLONG;
+
+// A signed 64-bit count, also reachable as its two halves.
+union LARGE_INTEGER {
+  struct {
+    DWORD LowPart;
+    LONG HighPart;
+  };
+  LONGLONG QuadPart;
+};
 
 // Handles are opaque pointers of distinct types, as on the real platform.
 #define DECLARE_HANDLE(name) \

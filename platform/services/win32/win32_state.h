@@ -45,6 +45,9 @@ struct MessageQueue {
   QueuedMessage lastTaken = {};  // the key message last taken, for TranslateMessage
   WPARAM buttonsHeld = 0;        // MK_LBUTTON | MK_RBUTTON, as the mouse messages report them
   POINT cursor = {0, 0};
+  // Enter keys (host codes) held since they switched the screen with Alt: unseen by the program,
+  // as messages and as key states, until released.
+  std::vector<int> switchKeys;
 };
 
 struct WindowTimer {

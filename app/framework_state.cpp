@@ -1,0 +1,21 @@
+// The framework's state around a run of WinMain.
+#include "app/app.h"
+#include "app/framework_entry.h"
+#include "input/joystick.h"
+#include "sound/sound.h"
+#include "video/video.h"
+
+void StartFramework() {
+  StartAppGlobals();
+  StartPointerState();
+  StartDisplayState();
+  StartJoystickState();
+  StartSoundState();
+}
+
+void StopFramework() {
+  ReleaseDirectDraw();
+  ReleaseDirectSound();
+  ReleaseDirectInput();
+  StartFramework();
+}

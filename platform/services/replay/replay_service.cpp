@@ -1,0 +1,320 @@
+// The replay service's state: the recording being written or replayed, the frame log, the
+// frames presented and the replay's pace. Records are written as they come and the file is
+// flushed at each frame, so that a run cut short keeps all but its last frame's records (it
+// is refused for a replay, having no end record: a replay is whole or none).
+#include <stdio.h>
+#include <stdlib.h>
+#include <errno.h>
+#include <string.h>
+
+#include "platform_entry.h"
+#include "replay/replay.h"
+#include "replay/replay_settings.h"
+#include "win32/layer_clock.h"
+#include "win32/no_throw.h"
+#include "win32/service_state.h"
+
+#ifndef VORNEL_FRAMEWORK_VERSION
+#define VORNEL_FRAMEWORK_VERSION "unknown"
+#endif
+
+namespace {
+
+struct ReplayState {
+  bool recording = false, replaying = false, fast = false;
+  FILE* recordFile = nullptr;
+  RecordingWriter writer;
+  RecordingHeader header;
+  bool modeNoted = false;
+  bool writeFailed = false;
+  std::string recordPath;
+
+  std::vector<uint8_t> replayBytes;
+  RecordingReader reader;
+  Record next;  // the record the next call takes; kind RECORD_END at the end
+  std::string replayPath;
+
+  FILE* frameLog = nullptr;
+  uint32_t frames = 0;
+
+  bool paced = false;
+  uint32_t lastPacedMs = 0;
+  long long paceNs = 0;
+};
+
+ServiceState<ReplayState> State;
+bool EnvironmentRead = false;  // the environment starts the service once in a process
+
+ReplayState& S() {
+  if (State.IfStarted() == nullptr) ReplayStart();
+  return State.Get();
+}
+
+// Ends the program from inside a call: what the layer holds is released first.
+[[noreturn]] void EndProgram(int status) {
+  ReplayState& s = State.Get();
+  s.replaying = false;  // the stop below must not judge the replay again
+  PlatformStop();
+  fflush(stdout);
+  fflush(stderr);
+  exit(status);
+}
+
+[[noreturn]] void RefuseRecording(const std::string& path, const std::string& why) {
+  fprintf(stderr, "replay: %s: %s\n", path.c_str(), why.c_str());
+  State.Stop();
+  exit(2);
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes, std::string* why) {
+  FILE* f = fopen(path.c_str(), "rb");
+  if (f == nullptr) {
+    *why = std::string("cannot be opened (") + strerror(errno) + ")";
+    return false;
+  }
+  const size_t Limit = 256u << 20;  // far beyond hours of play
+  uint8_t chunk[65536];
+  size_t n;
+  bool ok = NoThrow(false, [&] {
+    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) {
+      if (bytes->size() + n > Limit) {
+        *why = "larger than any recording (256 MB)";
+        return false;
+      }
+      bytes->insert(bytes->end(), chunk, chunk + n);
+    }
+    return true;
+  });
+  if (ok && ferror(f)) {
+    *why = "cannot be read";
+    ok = false;
+  } else if (!ok && why->empty()) {
+    *why = "no memory to read it";
+  }
+  fclose(f);
+  return ok;
+}
+
+void WriteOut(ReplayState& s, bool flush) {
+  if (s.recordFile == nullptr || s.writer.out.empty()) return;
+  if (!s.writeFailed && (fwrite(s.writer.out.data(), 1, s.writer.out.size(), s.recordFile) != s.writer.out.size() ||
+                         (flush && fflush(s.recordFile) != 0))) {
+    fprintf(stderr, "replay: %s: cannot be written (%s); the recording is lost\n", s.recordPath.c_str(),
+            strerror(errno));
+    s.writeFailed = true;
+  }
+  s.writer.out.clear();
+}
+
+void StartWith(const ReplaySettings& settings) {
+  State.Stop();
+  State.Start();
+  ReplayState& s = State.Get();
+  s.fast = settings.fast;
+  if (!settings.replay.empty()) {
+    s.replayPath = settings.replay;
+    std::string why;
+    if (!ReadWholeFile(settings.replay, &s.replayBytes, &why)) RefuseRecording(settings.replay, why);
+    if (!s.reader.Open(s.replayBytes.data(), s.replayBytes.size(), &why)) RefuseRecording(settings.replay, why);
+    if (s.reader.Header().framework != VORNEL_FRAMEWORK_VERSION)
+      fprintf(stderr, "replay: %s was recorded by framework %s, this is %s\n", settings.replay.c_str(),
+              s.reader.Header().framework.c_str(), VORNEL_FRAMEWORK_VERSION);
+    if (!s.reader.Next(&s.next)) s.next = Record();
+    s.replaying = true;
+  }
+  if (!settings.record.empty()) {
+    s.recordPath = settings.record;
+    s.recordFile = fopen(settings.record.c_str(), "wb");
+    if (s.recordFile == nullptr)
+      RefuseRecording(settings.record, std::string("cannot be written (") + strerror(errno) + ")");
+    s.header.framework = VORNEL_FRAMEWORK_VERSION;
+    bool ok = NoThrow(false, [&] {
+      s.writer.out = RecordingWriter::HeaderBytes(s.header);
+      return true;
+    });
+    if (!ok) RefuseRecording(settings.record, "no memory to record");
+    WriteOut(s, true);
+    s.recording = true;
+  }
+  if (!settings.frameLog.empty()) {
+    s.frameLog = fopen(settings.frameLog.c_str(), "w");
+    if (s.frameLog == nullptr)
+      RefuseRecording(settings.frameLog, std::string("cannot be written (") + strerror(errno) + ")");
+  }
+}
+
+}  // namespace
+
+void ReplayStart() {
+  if (State.IfStarted() != nullptr) return;
+  if (EnvironmentRead) {
+    State.Start();  // started once from the environment: later runs in the process are plain
+    return;
+  }
+  EnvironmentRead = true;
+  ReplaySettings settings;
+  bool ok = NoThrow(false, [&] {
+    if (const char* v = getenv("VORNEL_RECORD")) settings.record = v;
+    if (const char* v = getenv("VORNEL_REPLAY")) settings.replay = v;
+    if (const char* v = getenv("VORNEL_FRAME_LOG")) settings.frameLog = v;
+    return true;
+  });
+  const char* fast = getenv("VORNEL_REPLAY_FAST");
+  settings.fast = fast != nullptr && strcmp(fast, "") != 0 && strcmp(fast, "0") != 0;
+  if (!ok) {
+    fprintf(stderr, "replay: no memory for the settings\n");
+    exit(2);
+  }
+  StartWith(settings);
+}
+
+void ReplayStartWith(const ReplaySettings& settings) {
+  EnvironmentRead = true;
+  StartWith(settings);
+}
+
+void ReplayStop() {
+  ReplayState* s = State.IfStarted();
+  if (s == nullptr) return;
+  if (s->recordFile != nullptr) {
+    NoThrow(false, [&] {
+      s->writer.Finish();
+      return true;
+    });
+    WriteOut(*s, true);
+    if (fclose(s->recordFile) != 0 && !s->writeFailed)
+      fprintf(stderr, "replay: %s: cannot be written; the recording is lost\n", s->recordPath.c_str());
+    s->recordFile = nullptr;
+  }
+  if (s->frameLog != nullptr) {
+    fclose(s->frameLog);
+    s->frameLog = nullptr;
+  }
+  bool unfinished = s->replaying && s->next.kind != RECORD_END;
+  std::string holds = RecordCallName(s->next.kind);
+  uint32_t frames = s->frames;
+  State.Stop();
+  if (unfinished) {
+    fprintf(stderr, "replay: the game ended at frame %u, where the recording holds %s\n", frames, holds.c_str());
+    fflush(stderr);
+    exit(3);
+  }
+}
+
+bool Recording() { return S().recording; }
+bool Replaying() { return S().replaying; }
+bool ReplayFast() { return S().fast; }
+
+void Record1(const Record& r) {
+  ReplayState& s = S();
+  if (!s.recording || s.writeFailed) return;
+  NoThrow(false, [&] {
+    s.writer.Append(r);
+    return true;
+  });
+  if (r.kind == RECORD_FRAME || s.writer.out.size() > 65536) WriteOut(s, r.kind == RECORD_FRAME);
+}
+
+uint8_t NextRecordKind() { return S().next.kind; }
+
+Record TakeRecord(uint8_t kind) {
+  ReplayState& s = S();
+  if (s.next.kind != kind) {
+    if (s.next.kind == RECORD_END) EndProgram(0);
+    ReplayMismatch(RecordCallName(kind), RecordCallName(s.next.kind));
+  }
+  Record taken = s.next;
+  if (!s.reader.Next(&s.next)) s.next = Record();
+  Record1(taken);
+  return taken;
+}
+
+void ReplayMismatch(const std::string& call, const std::string& recorded) {
+  fprintf(stderr, "replay: at frame %u the game called %s, where the recording holds %s\n", State.Get().frames,
+          call.c_str(), recorded.c_str());
+  EndProgram(3);
+}
+
+void NoteFramePresented(const PixelBuffer& screen) {
+  ReplayState& s = S();
+  s.frames++;
+  if (s.frameLog != nullptr) {
+    fprintf(s.frameLog, "%u %016llx\n", s.frames, (unsigned long long)ScreenHash(screen));
+    fflush(s.frameLog);
+  }
+  Record frame;
+  frame.kind = RECORD_FRAME;
+  if (s.replaying) {
+    s.frames--;  // the mismatch names the frame before this one
+    TakeRecord(RECORD_FRAME);
+    s.frames++;
+  } else {
+    Record1(frame);
+  }
+}
+
+uint32_t FramesPresented() { return S().frames; }
+
+void PaceReplayedMilliseconds(uint32_t ms) {
+  ReplayState& s = S();
+  if (s.fast) return;
+  long long now = MonotonicNanoseconds();
+  if (!s.paced) {
+    s.paced = true;
+    s.paceNs = now;
+  } else {
+    s.paceNs += (long long)(int32_t)(ms - s.lastPacedMs) * 1000000LL;
+    if (s.paceNs > now) SleepUntilNanoseconds(s.paceNs);
+  }
+  s.lastPacedMs = ms;
+}
+
+void NoteScreenMode(uint32_t width, uint32_t height, uint32_t bits) {
+  ReplayState& s = S();
+  if (!s.recording || s.modeNoted || s.writeFailed) return;
+  s.modeNoted = true;
+  s.header.width = width;
+  s.header.height = height;
+  s.header.bits = bits;
+  WriteOut(s, false);
+  std::vector<uint8_t> header;
+  if (!NoThrow(false, [&] {
+        header = RecordingWriter::HeaderBytes(s.header);
+        return true;
+      }))
+    return;
+  long end = ftell(s.recordFile);
+  if (end < 0 || fseek(s.recordFile, 0, SEEK_SET) != 0 ||
+      fwrite(header.data(), 1, header.size(), s.recordFile) != header.size() || fseek(s.recordFile, end, SEEK_SET) != 0) {
+    fprintf(stderr, "replay: %s: cannot be written; the recording is lost\n", s.recordPath.c_str());
+    s.writeFailed = true;
+  }
+}
+
+uint64_t ScreenHash(const PixelBuffer& screen) {
+  const uint64_t Prime = 0x100000001b3ULL;
+  uint64_t h = 0xcbf29ce484222325ULL;
+  auto mix = [&](uint64_t word) { h = (h ^ word) * Prime; };
+  mix((uint64_t)(uint32_t)screen.width | (uint64_t)(uint32_t)screen.height << 32);
+  mix((uint64_t)(uint32_t)screen.bits);
+  if (screen.pixels == nullptr || screen.width <= 0 || screen.height <= 0) return h;
+  size_t rowBytes = (size_t)screen.width * (size_t)(screen.bits / 8);
+  for (int y = 0; y < screen.height; y++) {
+    const uint8_t* row = screen.pixels + (size_t)y * (size_t)screen.pitch;
+    size_t x = 0;
+    for (; x + 8 <= rowBytes; x += 8) {
+      uint64_t w;
+      memcpy(&w, row + x, 8);
+      mix(w);
+    }
+    uint64_t tail = 0;
+    for (size_t i = 0; x + i < rowBytes; i++) tail |= (uint64_t)row[x + i] << (8 * i);
+    if (x < rowBytes) mix(tail);
+  }
+  if (screen.bits == 8 && screen.palette != nullptr)
+    for (int i = 0; i < 256; i++) {
+      const uint8_t* e = screen.palette + 4 * i;
+      mix((uint64_t)e[0] | (uint64_t)e[1] << 8 | (uint64_t)e[2] << 16);
+    }
+  return h;
+}

@@ -1,0 +1,313 @@
+// A session of layer calls recorded while the seam plays the player, the host and the clock,
+// then replayed while the seam plays someone else entirely (other keys, clicks and times, no
+// joystick, a sound that never ends): the replay hands the game the recorded values at every
+// call. A replay that meets another call, or that runs past its recording, ends the program
+// with the status and message a person needs.
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform.h"
+#include "platform_entry.h"
+#include "replay/recording_file.h"
+#include "replay/replay.h"
+#include "replay/replay_settings.h"
+#include "testing/seam.h"
+
+namespace {
+
+std::string TempPath(const char* name) {
+  return std::string(testing::TempDir()) + "replay_" + std::to_string(getpid()) + "_" + name;
+}
+
+LRESULT CALLBACK IgnoringProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND MakeWindow() {
+  WNDCLASSA c = {};
+  c.lpfnWndProc = IgnoringProc;
+  c.hInstance = (HINSTANCE)GetModuleHandleA(NULL);
+  c.lpszClassName = "replayed";
+  RegisterClassA(&c);
+  HWND window = CreateWindowExA(0, "replayed", "replayed", WS_POPUP, 0, 0, 640, 480, NULL, NULL, c.hInstance, NULL);
+  ShowWindow(window, SW_SHOW);
+  return window;
+}
+
+BOOL CALLBACK TakeFirstJoystick(LPCDIDEVICEINSTANCEA device, LPVOID context) {
+  *static_cast<GUID*>(context) = device->guidInstance;
+  return DIENUM_STOP;
+}
+
+// What a player does between the game's turns; a replay's player is another one.
+struct Player {
+  virtual void Turn(HWND window, int turn, int joystick) = 0;
+  virtual ~Player() = default;
+};
+
+// The game: each turn reads the clocks, two keys, every message (translated), the
+// joystick and a sound's status; everything it receives is listed in order.
+std::vector<int64_t> PlaySession(Player& player, int joystick) {
+  std::vector<int64_t> got;
+  HWND window = MakeWindow();
+  LPDIRECTINPUT7A input = NULL;
+  EXPECT_EQ(DI_OK, DirectInputCreateEx(GetModuleHandleA(NULL), DIRECTINPUT_VERSION, IID_IDirectInput7A,
+                                       (LPVOID*)&input, NULL));
+  GUID stick = {};
+  got.push_back(input->EnumDevices(DIDEVTYPE_JOYSTICK, TakeFirstJoystick, &stick, DIEDFL_ATTACHEDONLY));
+  LPDIRECTINPUTDEVICE7A device = NULL;
+  HRESULT made = input->CreateDeviceEx(stick, IID_IDirectInputDevice7A, (LPVOID*)&device, NULL);
+  got.push_back(made);
+  if (made == DI_OK) {
+    device->SetDataFormat(&c_dfDIJoystick);
+    device->SetCooperativeLevel(window, DISCL_NONEXCLUSIVE | DISCL_BACKGROUND);
+    got.push_back(device->Acquire());
+  }
+  LPDIRECTSOUND sound = NULL;
+  EXPECT_EQ(DS_OK, DirectSoundCreate(NULL, &sound, NULL));
+  sound->SetCooperativeLevel(window, DSSCL_PRIORITY);
+  WAVEFORMATEX format = {WAVE_FORMAT_PCM, 1, 22050, 44100, 2, 16, 0};
+  DSBUFFERDESC description = {};
+  description.dwSize = sizeof description;
+  description.dwFlags = DSBCAPS_STATIC;
+  description.dwBufferBytes = 2000;
+  description.lpwfxFormat = &format;
+  LPDIRECTSOUNDBUFFER buffer = NULL;
+  EXPECT_EQ(DS_OK, sound->CreateSoundBuffer(&description, &buffer, NULL));
+  buffer->Play(0, 0, 0);
+
+  for (int turn = 0; turn < 8; turn++) {
+    player.Turn(window, turn, joystick);
+    got.push_back(GetTickCount());
+    got.push_back(timeGetTime());
+    got.push_back(GetAsyncKeyState(VK_LEFT));
+    got.push_back(GetAsyncKeyState('A'));
+    MSG m;
+    while (PeekMessageA(&m, NULL, 0, 0, PM_REMOVE)) {
+      for (int64_t v : {(int64_t)m.message, (int64_t)m.wParam, (int64_t)m.lParam, (int64_t)m.time}) got.push_back(v);
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+    if (device) {
+      got.push_back(device->Poll());
+      DIJOYSTATE state = {};
+      got.push_back(device->GetDeviceState(sizeof state, &state));
+      for (int64_t v : {(int64_t)state.lX, (int64_t)state.lY, (int64_t)state.rgbButtons[1]}) got.push_back(v);
+    }
+    DWORD status = 0xDEAD;
+    got.push_back(buffer->GetStatus(&status));
+    got.push_back(status);
+  }
+  buffer->Release();
+  sound->Release();
+  if (device) device->Release();
+  input->Release();
+  DestroyWindow(window);
+  return got;
+}
+
+// The recorded player: holds Left, types "a" (and the key's release), moves, clicks and
+// double-clicks, minimises and restores the window, moves the stick and lets the sound end.
+struct RecordedPlayer : Player {
+  void Turn(HWND window, int turn, int joystick) override {
+    TestAdvanceClock(7 + turn);
+    switch (turn) {
+      case 1:
+        TestSetKeyHeld(VK_LEFT, true);
+        TestInjectKey(window, 'A', true);
+        TestInjectText(window, "a");
+        break;
+      case 2:
+        TestInjectKey(window, 'A', false);
+        TestInjectMouseMove(window, 100, 120);
+        TestInjectButton(window, VK_LBUTTON, true);
+        TestInjectButton(window, VK_LBUTTON, false);
+        TestSetJoystickAxis(joystick, 0, 32767);
+        TestSetJoystickButton(joystick, 1, true);
+        break;
+      case 3:
+        TestInjectMinimise(window);
+        TestMixSound(4000);  // past the sound's 1000 frames: it stops
+        break;
+      case 4: TestInjectRestore(window); break;
+      case 5:
+        TestSetKeyHeld(VK_LEFT, false);
+        TestInjectButton(window, VK_RBUTTON, true, 2);
+        break;
+    }
+  }
+};
+
+// Someone else at the keys during the replay: other keys, text and clicks, a clock far off.
+struct OtherPlayer : Player {
+  void Turn(HWND window, int turn, int) override {
+    TestAdvanceClock(1000);
+    TestSetKeyHeld('A', turn % 2 == 0);
+    TestInjectKey(window, VK_SPACE, turn % 2 == 0);
+    TestInjectText(window, "zz");
+    TestInjectButton(window, VK_RBUTTON, true);
+  }
+};
+
+class ReplaySession : public testing::Test {
+ protected:
+  void SetUp() override {
+    TestSetClock(5000);
+    TestSetKeyHeld(VK_LEFT, false);
+    TestSetKeyHeld('A', false);
+    TestHideRealJoysticks();
+    TestDriveSoundMix();
+  }
+  void TearDown() override {
+    TestStopDrivingSoundMix();
+    for (const std::string& path : files_) remove(path.c_str());
+  }
+  std::string File(const char* name) {
+    files_.push_back(TempPath(name));
+    return files_.back();
+  }
+  std::vector<std::string> files_;
+};
+
+TEST_F(ReplaySession, AReplayHandsTheGameTheRecordedValuesWhateverThePlayerDoes) {
+  ReplaySettings recording;
+  recording.record = File("session.vrec");
+  ReplayStartWith(recording);
+  int joystick = TestAttachJoystick(2, 4, 0, "Recorded pad");
+  RecordedPlayer player;
+  std::vector<int64_t> recorded = PlaySession(player, joystick);
+  TestDetachJoystick(joystick);
+  PlatformStop();
+
+  // What the recorded player did reached the game: Left held, the typed 'a', the joystick
+  // pushed right with button 1, the sound's end.
+  auto has = [&](std::initializer_list<int64_t> run) {
+    return std::search(recorded.begin(), recorded.end(), run.begin(), run.end()) != recorded.end();
+  };
+  EXPECT_TRUE(has({(int64_t)(SHORT)0x8000, 0, WM_KEYDOWN, 'A'}));
+  EXPECT_TRUE(has({WM_CHAR, 'a'}));
+  EXPECT_TRUE(has({DI_OK, DI_OK, 65535, 32768, 0x80}));  // pushed right, centred, pressed
+  EXPECT_TRUE(has({DS_OK, DSBSTATUS_PLAYING}));
+  EXPECT_TRUE(has({DS_OK, 0}));
+  EXPECT_TRUE(has({WM_ACTIVATE}));
+
+  for (int round = 0; round < 2; round++) {
+    SCOPED_TRACE("replay " + std::to_string(round + 1));
+    TestSetClock(90000 + round);
+    ReplaySettings replay;
+    replay.replay = recording.record;
+    replay.fast = true;
+    ReplayStartWith(replay);
+    OtherPlayer other;
+    std::vector<int64_t> replayed = PlaySession(other, -1);
+    PlatformStop();  // the whole recording was taken: the program goes on
+    EXPECT_EQ(recorded, replayed);
+  }
+}
+
+// A recording written record by record, as a test wants it.
+std::string WriteRecording(const std::string& path, const std::vector<Record>& records) {
+  RecordingHeader header;
+  header.framework = "test";
+  std::vector<uint8_t> file = RecordingWriter::HeaderBytes(header);
+  RecordingWriter writer;
+  for (const Record& r : records) writer.Append(r);
+  writer.Finish();
+  file.insert(file.end(), writer.out.begin(), writer.out.end());
+  FILE* f = fopen(path.c_str(), "wb");
+  EXPECT_NE(nullptr, f);
+  fwrite(file.data(), 1, file.size(), f);
+  fclose(f);
+  return path;
+}
+
+Record Of(uint8_t kind, int64_t v0 = 0, int64_t v1 = 0) {
+  Record r;
+  r.kind = kind;
+  r.v[0] = v0;
+  r.v[1] = v1;
+  return r;
+}
+
+void ReplayFast(const std::string& path) {
+  ReplaySettings settings;
+  settings.replay = path;
+  settings.fast = true;
+  ReplayStartWith(settings);
+}
+
+using ReplaySessionDeathTest = ReplaySession;
+
+void TwoFramesThenTheOtherClock(const std::string& path) {
+  ReplayFast(path);
+  GetTickCount();
+  uint16_t pixels[4] = {1, 2, 3, 4};
+  PixelBuffer screen = {(uint8_t*)pixels, 2, 2, 4, 16, NULL};
+  NoteFramePresented(screen);
+  NoteFramePresented(screen);
+  timeGetTime();
+}
+
+TEST_F(ReplaySessionDeathTest, AnotherCallThanTheRecordingsEndsTheReplayNamingBothAndTheFrame) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::string path = WriteRecording(File("order.vrec"), {Of(RECORD_TICK_COUNT, 5), Of(RECORD_FRAME),
+                                                         Of(RECORD_FRAME), Of(RECORD_TICK_COUNT, 9)});
+  EXPECT_EXIT(
+      {
+        ReplayFast(path);
+        GetTickCount();
+        GetAsyncKeyState(VK_LEFT);
+      },
+      testing::ExitedWithCode(3), "replay: at frame 0 the game called GetAsyncKeyState, where the recording holds a presented frame");
+  EXPECT_EXIT(TwoFramesThenTheOtherClock(path), testing::ExitedWithCode(3),
+              "replay: at frame 2 the game called timeGetTime, where the recording holds GetTickCount");
+  std::string keys = WriteRecording(File("keys.vrec"), {Of(RECORD_KEY_STATE, VK_RIGHT, 0x8000)});
+  EXPECT_EXIT(
+      {
+        ReplayFast(keys);
+        GetAsyncKeyState(VK_LEFT);
+      },
+      testing::ExitedWithCode(3), "the game called GetAsyncKeyState\\(37\\), where the recording holds GetAsyncKeyState\\(39\\)");
+}
+
+TEST_F(ReplaySessionDeathTest, ARecordingThatEndsEndsTheProgramWithStatusZeroAfterTheLastValue) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::string path = WriteRecording(File("end.vrec"), {Of(RECORD_TICK_COUNT, 5), Of(RECORD_KEY_STATE, VK_LEFT, 0x8000)});
+  EXPECT_EXIT(
+      {
+        ReplayFast(path);
+        if (GetTickCount() != 5 || GetAsyncKeyState(VK_LEFT) != (SHORT)0x8000) exit(1);
+        fprintf(stderr, "all served\n");
+        GetTickCount();
+        exit(1);
+      },
+      testing::ExitedWithCode(0), "all served");
+}
+
+TEST_F(ReplaySessionDeathTest, AGameThatEndsBeforeItsRecordingEndsWithStatusThree) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::string path = WriteRecording(File("longer.vrec"), {Of(RECORD_TICK_COUNT, 5), Of(RECORD_TICK_COUNT, 6)});
+  EXPECT_EXIT(
+      {
+        ReplayFast(path);
+        GetTickCount();
+        PlatformStop();
+        exit(0);
+      },
+      testing::ExitedWithCode(3), "the game ended at frame 0, where the recording holds GetTickCount");
+}
+
+TEST_F(ReplaySessionDeathTest, ARecordingThatCannotBeReadEndsTheProgramWithStatusTwoBeforeAnyValue) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::string path = WriteRecording(File("cut.vrec"), {Of(RECORD_TICK_COUNT, 5), Of(RECORD_TICK_COUNT, 6)});
+  if (truncate(path.c_str(), 30) != 0) FAIL() << "cannot cut the file";
+  EXPECT_EXIT(ReplayFast(path), testing::ExitedWithCode(2), "replay: .*cut.vrec: truncated");
+  EXPECT_EXIT(ReplayFast(File("missing.vrec")), testing::ExitedWithCode(2), "replay: .*missing.vrec: cannot be opened");
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The application-data folder: where the desktop's conventions put it, made when asked.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform.h"
+
+namespace {
+
+bool IsFolder(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// XDG_DATA_HOME and HOME as a test sets them, put back afterwards.
+class DataFolder : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/data-folder-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root = pattern;
+    Keep("XDG_DATA_HOME", &data);
+    Keep("HOME", &home);
+  }
+  void TearDown() override {
+    Restore("XDG_DATA_HOME", data);
+    Restore("HOME", home);
+    std::string command = "rm -rf '" + root + "'";
+    ASSERT_EQ(system(command.c_str()), 0);
+  }
+  static void Keep(const char* name, std::pair<bool, std::string>* kept) {
+    const char* value = getenv(name);
+    *kept = {value != NULL, value ? value : ""};
+  }
+  static void Restore(const char* name, const std::pair<bool, std::string>& kept) {
+    if (kept.first)
+      setenv(name, kept.second.c_str(), 1);
+    else
+      unsetenv(name);
+  }
+  std::string Folder(int flags) {
+    char path[MAX_PATH] = "unchanged";
+    result = SHGetFolderPathA(NULL, CSIDL_APPDATA | flags, NULL, SHGFP_TYPE_CURRENT, path);
+    return path;
+  }
+  std::string root;
+  std::pair<bool, std::string> data, home;
+  HRESULT result = E_FAIL;
+};
+
+TEST_F(DataFolder, IsXdgDataHomeWhenItIsAnAbsolutePath) {
+  setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+  setenv("HOME", (root + "/home").c_str(), 1);
+  EXPECT_EQ(Folder(0), "");  // not there, and not asked to make it
+  EXPECT_EQ(result, E_FAIL);
+  EXPECT_EQ(Folder(CSIDL_FLAG_CREATE), root + "/data");
+  EXPECT_EQ(result, S_OK);
+  EXPECT_TRUE(IsFolder(root + "/data"));
+  EXPECT_FALSE(IsFolder(root + "/home"));
+}
+
+TEST_F(DataFolder, IsTheHomesLocalShareOtherwiseMadeWithItsParents) {
+  setenv("HOME", (root + "/home").c_str(), 1);
+  for (bool relative : {false, true}) {
+    if (relative)
+      setenv("XDG_DATA_HOME", "relative/data", 1);  // ignored, as the desktop's rules say
+    else
+      unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Folder(CSIDL_FLAG_CREATE), root + "/home/.local/share") << relative;
+    EXPECT_EQ(result, S_OK);
+  }
+  EXPECT_TRUE(IsFolder(root + "/home/.local/share"));
+}
+
+TEST_F(DataFolder, FailsWithoutAHomeOrForAnotherFolder) {
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
+  EXPECT_EQ(Folder(CSIDL_FLAG_CREATE), "");
+  EXPECT_EQ(result, E_FAIL);
+  setenv("HOME", root.c_str(), 1);
+  char path[MAX_PATH];
+  EXPECT_EQ(SHGetFolderPathA(NULL, 0x0005, NULL, SHGFP_TYPE_CURRENT, path), E_FAIL);  // the documents folder
+  EXPECT_EQ(SHGetFolderPathA(NULL, CSIDL_APPDATA, NULL, SHGFP_TYPE_CURRENT, NULL), E_INVALIDARG);
+  // A data home that is a file cannot be made a folder.
+  setenv("XDG_DATA_HOME", (root + "/file").c_str(), 1);
+  FILE* file = fopen((root + "/file").c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  fclose(file);
+  EXPECT_EQ(Folder(CSIDL_FLAG_CREATE), "");
+  EXPECT_EQ(result, E_FAIL);
+}
+
+TEST_F(DataFolder, CreateDirectoryMakesOneFolderAndSaysWhenItIsThere) {
+  std::string folder = root + "\\game";
+  EXPECT_TRUE(CreateDirectoryA(folder.c_str(), NULL));
+  EXPECT_TRUE(IsFolder(root + "/game"));
+  EXPECT_FALSE(CreateDirectoryA(folder.c_str(), NULL));
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_ALREADY_EXISTS);
+  EXPECT_FALSE(CreateDirectoryA((root + "/no/such").c_str(), NULL));
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_PATH_NOT_FOUND);
+  EXPECT_FALSE(CreateDirectoryA("", NULL));
+  EXPECT_FALSE(CreateDirectoryA(NULL, NULL));
+}
+
+}  // namespace
