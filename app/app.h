@@ -49,6 +49,18 @@ extern DWORD CharCode;
 extern DWORD CharParam;
 extern BYTE CharReady;
 
+// How many times the key (a virtual key; VK_LBUTTON and VK_RBUTTON for the mouse buttons) went
+// down between the start of the previous frame and the start of this one, the keyboard's
+// repeats not counted; 0 for a code outside 0..255.
+int KeyPresses(int virtualKey);
+// The main loop calls it as each frame starts: the presses since the previous start become
+// what KeyPresses reports.
+void StartFrameKeyPresses();
+
+// The window's title (task bar, window list, the page's tab), cp1251; nothing before the
+// window is made or for NULL.
+void SetGameTitle(const char* title);
+
 // Hit tests; the right and bottom edges belong to the rectangle. The four *In tests of a
 // press or release consume it on a hit.
 bool LeftClickIn(int left, int top, int width, int height);

@@ -12,6 +12,7 @@ void StopFramework();
 // The parts StartFramework starts, each beside the globals it owns.
 void StartAppGlobals();
 void StartPointerState();
+void StartKeyPresses();
 void StartDisplayState();
 void StartJoystickState();
 void StartSoundState();

@@ -8,6 +8,7 @@
 void StartFramework() {
   StartAppGlobals();
   StartPointerState();
+  StartKeyPresses();
   StartDisplayState();
   StartJoystickState();
   StartSoundState();

@@ -42,10 +42,11 @@ void RunMainLoop() {
     }
     if (!AppActive) continue;
     if (!RestoreSurfaces()) break;
+    StartFrameKeyPresses();
     GameFrame();
     if (QuitKeyHeld() || QuitRequest) {
       DestroyWindow(MainWindow);
-    } else if (KeyHeld(VK_F12)) {
+    } else if (KeyHeld(VK_F12) || KeyPresses(VK_F12) > 0) {  // held, or tapped within the frame
       SaveScreenBitmap(0, 0, ScreenWidth, ScreenHeight, pScreen, "screen.bmp");
     }
   }

@@ -1,12 +1,14 @@
-// The window procedure: activation, mouse, buttons and characters into the pointer state,
-// and the program's teardown when the window goes.
+// The window procedure: activation, mouse, buttons and characters into the pointer state, key
+// and button presses into their counts, and the program's teardown when the window goes.
 #include "app/app.h"
+#include "app/key_presses.h"
 #include "app/program_end.h"
 #include "input/joystick.h"
 #include "sound/sound.h"
 #include "video/video.h"
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  NoteKeyMessage(message, wParam, lParam);
   switch (message) {
     case WM_DESTROY:
       RunExitHandler();  // the game saves while everything is still there

@@ -1,5 +1,6 @@
 // The display: device, exclusive full-screen mode, the main surfaces, the 8-bit palette,
-// restoring lost surfaces, presenting the frame, and the release of it all.
+// another mode set from the game, restoring lost surfaces, presenting the frame, and the
+// release of it all.
 #include <string.h>
 
 #include "app/app.h"
@@ -16,6 +17,46 @@ IDirectDrawPalette* pPalette = NULL;
 PALETTEENTRY PaletteEntries[256];
 DWORD ColorKey = 0;
 
+namespace {
+
+// Releases the main surfaces and the palette, keeping the device.
+void ReleaseMainSurfaces() {
+  if (pPrimary != NULL) {
+    pPrimary->Release();
+    pPrimary = NULL;
+  }
+  if (pScreen != NULL) {
+    pScreen->Release();
+    pScreen = NULL;
+  }
+  if (pPalette != NULL) {
+    pPalette->Release();
+    pPalette = NULL;
+  }
+  if (pProbe != NULL) {
+    pProbe->Release();
+    pProbe = NULL;
+  }
+}
+
+// Sets the mode and makes the main surfaces (and the palette at 8 bits); the name of the step
+// that failed, or NULL.
+const char* SetUpMode(int width, int height, int depth) {
+  ScreenWidth = width;
+  ScreenHeight = height;
+  ScreenBits = (WORD)depth;
+  ColorKey = depth == 8 ? 0xFE : depth == 16 ? 0xF81F : 0xFF00FF;
+  if (pDirectDraw->SetDisplayMode(ScreenWidth, ScreenHeight, ScreenBits, 0, 0) != 0) return "SetDisplayMode";
+  if (!CreateMainSurfaces()) return "CreateMainSurfaces";
+  if (ScreenBits != 8) return NULL;
+  pPalette = CreateDirectDrawPalette(pDirectDraw, "data\\palette.bmp");
+  if (pPalette == NULL) return "CreateDirectDrawPalette";
+  pPrimary->SetPalette(pPalette);
+  return NULL;
+}
+
+}  // namespace
+
 bool InitDirectDraw(HWND window, int depth) {
   pPrimary = NULL;
   pBackBuffer = NULL;
@@ -30,24 +71,23 @@ bool InitDirectDraw(HWND window, int depth) {
     return false;
   }
   if (depth != 8 && depth != 16 && depth != 32) depth = 16;
-  ScreenBits = (WORD)depth;
-  ColorKey = depth == 8 ? 0xFE : depth == 16 ? 0xF81F : 0xFF00FF;
-  if (pDirectDraw->SetDisplayMode(ScreenWidth, ScreenHeight, ScreenBits, 0, 0) != 0) {
-    FatalError(window, "SetDisplayMode");
+  if (const char* failed = SetUpMode(ScreenWidth, ScreenHeight, depth)) {
+    FatalError(window, failed);
     return false;
   }
-  if (!CreateMainSurfaces()) {
-    FatalError(window, "CreateMainSurfaces");
-    return false;
-  }
-  if (ScreenBits != 8) return true;
-  pPalette = CreateDirectDrawPalette(pDirectDraw, "data\\palette.bmp");
-  if (pPalette == NULL) {
-    FatalError(window, "CreateDirectDrawPalette");
-    return false;
-  }
-  pPrimary->SetPalette(pPalette);
   return true;
+}
+
+bool SetScreenMode(int width, int height, int bits) {
+  if (pDirectDraw == NULL || pPrimary == NULL) return false;
+  if (bits != 8 && bits != 16 && bits != 32) return false;
+  if (width < 320 || width > 1920 || height < 200 || height > 1080) return false;
+  int oldWidth = ScreenWidth, oldHeight = ScreenHeight, oldBits = ScreenBits;
+  ReleaseMainSurfaces();
+  if (SetUpMode(width, height, bits) == NULL) return true;
+  ReleaseMainSurfaces();
+  SetUpMode(oldWidth, oldHeight, oldBits);
+  return false;
 }
 
 bool CreateMainSurfaces() {
@@ -97,22 +137,7 @@ void PresentFrame() {
 
 void ReleaseDirectDraw() {
   if (pDirectDraw == NULL) return;
-  if (pPrimary != NULL) {
-    pPrimary->Release();
-    pPrimary = NULL;
-  }
-  if (pScreen != NULL) {
-    pScreen->Release();
-    pScreen = NULL;
-  }
-  if (pPalette != NULL) {
-    pPalette->Release();
-    pPalette = NULL;
-  }
-  if (pProbe != NULL) {
-    pProbe->Release();
-    pProbe = NULL;
-  }
+  ReleaseMainSurfaces();
   pDirectDraw->Release();
   pDirectDraw = NULL;
 }

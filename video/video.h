@@ -17,6 +17,11 @@ extern PALETTEENTRY PaletteEntries[256];
 extern DWORD ColorKey;
 
 bool InitDirectDraw(HWND window, int depth);
+// From InitGame, before anything is loaded: sets the display up afresh at width by height
+// (320x200 to 1920x1080) and 8, 16 or 32 bits; ScreenWidth, ScreenHeight, ScreenBits, pScreen,
+// pProbe, pPalette and ColorKey follow. False, with the old mode set up again, for a mode that
+// cannot be set.
+bool SetScreenMode(int width, int height, int bits);
 bool CreateMainSurfaces();
 IDirectDrawPalette* CreateDirectDrawPalette(IDirectDraw7* device, const char* fileName);
 IDirectDrawSurface7* CreateOffscreenSurface(int width, int height);
@@ -53,6 +58,9 @@ BOOL CloseFile(HANDLE file);
 PixelColor MakeColor(int red, int green, int blue);
 PixelColor ReadPixel(int x, int y);
 void PrintText(int x, int y, int height, COLORREF colour, const char* text);
+void PrintTextOn(int x, int y, int height, COLORREF colour, const char* text, IDirectDrawSurface7* destination);
+// The width in pixels PrintText gives the text at that height; 0 before the display is set up.
+int TextWidth(int height, const char* text);
 
 // Rectangle fills and frames.
 void FillRectangle(int x, int y, int width, int height, PixelColor colour);
@@ -76,5 +84,16 @@ void PutSprite(int x, int y, int sourceLeft, int sourceTop, int width, int heigh
 void PutSpriteOn(int x, int y, int sourceLeft, int sourceTop, int width, int height, IDirectDrawSurface7* source,
                  IDirectDrawSurface7* destination);
 void PutImage(int x, int y, int sourceLeft, int sourceTop, int width, int height, IDirectDrawSurface7* source);
+void PutImageOn(int x, int y, int sourceLeft, int sourceTop, int width, int height, IDirectDrawSurface7* source,
+                IDirectDrawSurface7* destination);
 void StretchImage(int x, int y, int sourceLeft, int sourceTop, int sourceWidth, int sourceHeight,
                   int destinationWidth, int destinationHeight, IDirectDrawSurface7* source);
+void StretchImageOn(int x, int y, int sourceLeft, int sourceTop, int sourceWidth, int sourceHeight,
+                    int destinationWidth, int destinationHeight, IDirectDrawSurface7* source,
+                    IDirectDrawSurface7* destination);
+// Scaled as StretchImage, keyed as PutSprite: the source's colour key stays transparent. Note
+// the order: the destination's size comes before the source rectangle.
+void StretchSprite(int x, int y, int width, int height, int sourceLeft, int sourceTop, int sourceWidth,
+                   int sourceHeight, IDirectDrawSurface7* source);
+void StretchSpriteOn(int x, int y, int width, int height, int sourceLeft, int sourceTop, int sourceWidth,
+                     int sourceHeight, IDirectDrawSurface7* source, IDirectDrawSurface7* destination);

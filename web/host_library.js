@@ -161,6 +161,11 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  web_scale_name: function(name, size) {
+    var asked = typeof location === 'undefined' ? null : new URLSearchParams(location.search).get('scale');
+    stringToUTF8(asked || '', name, size);
+  },
+
   web_viewport_size: function(width, height) {
     HEAP32[width >> 2] = window.innerWidth;
     HEAP32[height >> 2] = window.innerHeight;

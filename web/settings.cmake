@@ -9,9 +9,9 @@ set(WEB_FREETYPE_DIR ${PROJECT_SOURCE_DIR}/build-web/freetype/install CACHE PATH
 if(NOT EXISTS ${WEB_FREETYPE_DIR}/lib/libfreetype.a)
   message(FATAL_ERROR "No FreeType for WebAssembly in ${WEB_FREETYPE_DIR}: run script/bootstrap --web")
 endif()
-add_library(web_freetype STATIC IMPORTED)
-set_target_properties(web_freetype PROPERTIES
+add_library(vornel::freetype STATIC IMPORTED)
+set_target_properties(vornel::freetype PROPERTIES
   IMPORTED_LOCATION ${WEB_FREETYPE_DIR}/lib/libfreetype.a
   INTERFACE_INCLUDE_DIRECTORIES ${WEB_FREETYPE_DIR}/include/freetype2)
-set(PLATFORM_FONT_LIBRARIES web_freetype)
-set(PLATFORM_HOST_LIBRARIES web_freetype)
+set(PLATFORM_FONT_LIBRARIES vornel::freetype)
+set(PLATFORM_HOST_LIBRARIES vornel::freetype)

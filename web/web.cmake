@@ -1,60 +1,13 @@
 # The browser build (preset web, in build-web/): the game and its services over the page's
-# backend, compiled to WebAssembly. Each program is NAME.js, NAME.wasm and NAME.data in
-# build-web/page/ beside index.html, which runs ?program=NAME (the demo by default).
+# backend, compiled to WebAssembly. The demo and the examples are made by vornel_add_game, as
+# any game: each program is NAME.js, NAME.wasm and NAME.data in build-web/page/ beside
+# index.html, which runs ?program=NAME (the demo, the build's first game, by default).
 set(WEB_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
-set(WEB_FONT_DIR /usr/share/fonts/truetype/liberation)
 
-# The blocking main loop runs as it is under ASYNCIFY, which hands the thread to the browser in
-# the backend's waits.
-set(WEB_LINK_OPTIONS
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
-  "-sASYNCIFY_IMPORTS=['web_wait_frame','web_wait_input']"
-  -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sENVIRONMENT=web
-  --js-library ${PROJECT_SOURCE_DIR}/web/host_library.js --pre-js ${PROJECT_SOURCE_DIR}/web/run_main.js)
-
-# A program of the page: its data folder (the demo's data/ unless another is given) as data/
-# and the fonts preloaded into the page's file system, the working directory its root.
+# A program of the page with the demo's data.
 function(add_web_program target)
-  set(data ${PROJECT_SOURCE_DIR}/data)
-  if(ARGC GREATER 1)
-    set(data ${ARGV1})
-  endif()
-  set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${WEB_PAGE_DIR})
-  target_link_options(${target} PRIVATE ${WEB_LINK_OPTIONS}
-    "SHELL:--preload-file ${data}@/data"
-    "SHELL:--preload-file ${WEB_FONT_DIR}/LiberationSans-Regular.ttf@/fonts/LiberationSans-Regular.ttf"
-    "SHELL:--preload-file ${WEB_FONT_DIR}/LiberationSans-Bold.ttf@/fonts/LiberationSans-Bold.ttf"
-    "SHELL:--preload-file ${WEB_FONT_DIR}/LiberationSans-Italic.ttf@/fonts/LiberationSans-Italic.ttf"
-    "SHELL:--preload-file ${WEB_FONT_DIR}/LiberationSans-BoldItalic.ttf@/fonts/LiberationSans-BoldItalic.ttf")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    ${PROJECT_SOURCE_DIR}/web/host_library.js ${PROJECT_SOURCE_DIR}/web/run_main.js)
-  add_dependencies(${target} web_page)
+  vornel_add_page_program(${target} ${PROJECT_SOURCE_DIR}/data)
 endfunction()
-
-# The page itself.
-set(WEB_PAGE_FILES index.html page.css page.js)
-set(WEB_PAGE_OUTPUTS "")
-foreach(file ${WEB_PAGE_FILES})
-  add_custom_command(OUTPUT ${WEB_PAGE_DIR}/${file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/page/${file} ${WEB_PAGE_DIR}/${file}
-    DEPENDS ${PROJECT_SOURCE_DIR}/web/page/${file})
-  list(APPEND WEB_PAGE_OUTPUTS ${WEB_PAGE_DIR}/${file})
-endforeach()
-add_custom_target(web_page ALL DEPENDS ${WEB_PAGE_OUTPUTS})
-
-add_web_program(game)
-
-# The examples, each of examples/NAME/ with its own data/.
-get_property(WEB_EXAMPLE_DIRS DIRECTORY ${PROJECT_SOURCE_DIR}/examples PROPERTY SUBDIRECTORIES)
-foreach(dir ${WEB_EXAMPLE_DIRS})
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  foreach(target ${targets})
-    get_target_property(type ${target} TYPE)
-    if(type STREQUAL "EXECUTABLE")
-      add_web_program(${target} ${dir}/data)
-    endif()
-  endforeach()
-endforeach()
 
 # Programs of their own entry over the framework and the layer, with the seam's no-op side:
 # the conformance pictures, compared with the native build's by the tests, and the browser

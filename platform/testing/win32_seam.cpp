@@ -122,6 +122,8 @@ void TestInjectKeypadKey(HWND window, int hostKey, bool down, bool numLock) {
   HostInjectKey(HostWindowOfHandle(window), hostKey, down, false, false, numLock);
 }
 
+std::string TestHostWindowTitle(HWND window) { return HostWindowTitle(HostWindowOfHandle(window)); }
+
 void TestInjectText(HWND window, const char* utf8) { HostInjectText(HostWindowOfHandle(window), utf8); }
 
 void TestInjectMouseMove(HWND window, int x, int y) {

@@ -28,6 +28,9 @@ const std::vector<DWORD>& TestSleeps();
 void TestRecordMessageBoxes();
 const std::vector<MessageBoxRecord>& TestMessageBoxes();
 
+// The title the host shows for the window, UTF-8; "" for no window.
+std::string TestHostWindowTitle(HWND window);
+
 // Key states: GetAsyncKeyState reports the key held or released whatever the host says, until
 // TestUseRealKeys. Key queries can be logged (the virtual keys asked for, in order).
 void TestSetKeyHeld(int virtualKey, bool held);

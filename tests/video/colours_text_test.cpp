@@ -164,4 +164,76 @@ TEST_F(VideoTest, PrintTextShowsCyrillic) {
   EXPECT_GT(ChangedPixels(pScreen, 30, 20, 0).size(), 10u);
 }
 
+// What TextWidth measures is where PrintText's pen ends: the first part printed, then the rest at
+// its measured width, inks exactly the pixels of the whole line printed at once, and no ink lies
+// past the width.
+struct WidthCase {
+  int height;
+  const char* first;
+  const char* rest;
+};
+
+class TextWidths : public VideoTest, public ::testing::WithParamInterface<WidthCase> {};
+
+TEST_P(TextWidths, EndWherePrintTextsPenEnds) {
+  const WidthCase& c = GetParam();
+  StartDisplay(16);
+  std::string whole = std::string(c.first) + c.rest;
+  FillSurface(pScreen, 0);
+  PrintText(20, 30, c.height, RGB(255, 255, 255), whole.c_str());
+  std::set<std::pair<int, int>> once = InkedPixels();
+  FillSurface(pScreen, 0);
+  int width = TextWidth(c.height, c.first);
+  EXPECT_GT(width, 0);
+  PrintText(20, 30, c.height, RGB(255, 255, 255), c.first);
+  PrintText(20 + width, 30, c.height, RGB(255, 255, 255), c.rest);
+  EXPECT_EQ(InkedPixels(), once);
+  ASSERT_FALSE(once.empty());
+  int wholeWidth = TextWidth(c.height, whole.c_str());
+  EXPECT_EQ(wholeWidth, width + TextWidth(c.height, c.rest));
+  for (const auto& p : once) EXPECT_LT(p.first, 20 + wholeWidth + 1) << p.first;  // 1: a glyph's overhang
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, TextWidths,
+                         testing::Values(WidthCase{12, "Fps - ", "062"}, WidthCase{12, "W", "W"},
+                                         WidthCase{20, "Score: ", "1234"}, WidthCase{8, "ii", "ll"},
+                                         WidthCase{33, "\xC8\xE3", "\xF0\xE0"},  // cp1251 letters
+                                         WidthCase{64, "Game ", "over"}));
+
+TEST_F(VideoTest, TextWidthOfTheRateLineAndOfNothing) {
+  EXPECT_EQ(TextWidth(12, "Fps - 062"), 0);  // before the display is set up
+  StartDisplay(16);
+  EXPECT_NEAR(TextWidth(12, "Fps - 062"), 48, 4);
+  EXPECT_GT(TextWidth(24, "Fps - 062"), TextWidth(12, "Fps - 062"));
+  EXPECT_EQ(TextWidth(12, ""), 0);
+  EXPECT_EQ(TextWidth(12, NULL), 0);
+  AppActive = 0;  // a measure draws nothing, so it needs no active window
+  EXPECT_NEAR(TextWidth(12, "Fps - 062"), 48, 4);
+}
+
+TEST_F(VideoTest, PrintTextOnDrawsOnItsDestinationOnly) {
+  StartDisplay(16);
+  FillSurface(pScreen, 0);
+  IDirectDrawSurface7* own = CreateOffscreenSurface(120, 40);
+  ASSERT_NE(own, nullptr);
+  FillSurface(own, 0);
+  PrintTextOn(10, 5, 12, RGB(255, 255, 255), "Fps - 062", own);
+  EXPECT_TRUE(InkedPixels().empty());
+  // The same pixels as PrintText gives on the screen.
+  PrintText(10, 5, 12, RGB(255, 255, 255), "Fps - 062");
+  std::set<std::pair<int, int>> onScreen = InkedPixels();
+  ASSERT_FALSE(onScreen.empty());
+  std::set<std::pair<int, int>> onOwn;
+  for (int y = 0; y < 40; y++)
+    for (int x = 0; x < 120; x++)
+      if (SurfacePixel(own, x, y) != 0) onOwn.insert({x, y});
+  EXPECT_EQ(onOwn, onScreen);
+  PrintTextOn(10, 5, 12, RGB(255, 255, 255), "x", NULL);
+  AppActive = 0;
+  FillSurface(own, 0);
+  PrintTextOn(10, 5, 12, RGB(255, 255, 255), "Fps", own);
+  EXPECT_TRUE(ChangedPixels(own, 120, 40, 0).empty());
+  own->Release();
+}
+
 }  // namespace

@@ -155,4 +155,127 @@ TEST_F(Copies, StretchImageIsClippedToTheScreen) {
   EXPECT_EQ(SurfacePixel(pScreen, 0, 20), Background);
 }
 
+// The scaled copies, opaque and keyed, on the screen and on a surface of their own; each doubles
+// the whole sheet at (10, 10).
+struct ScaledCall {
+  const char* name;
+  bool keyed;
+  bool onSurface;  // draws on a 64 by 64 surface instead of the screen
+  void (*draw)(IDirectDrawSurface7* sheet, IDirectDrawSurface7* on);
+};
+
+void PrintTo(const ScaledCall& call, std::ostream* out) { *out << call.name; }
+
+class ScaledCopies : public Copies, public ::testing::WithParamInterface<ScaledCall> {};
+
+TEST_P(ScaledCopies, DoubleEachPixelAndKeyOnlySprites) {
+  const ScaledCall& c = GetParam();
+  IDirectDrawSurface7* own = CreateOffscreenSurface(64, 64);
+  ASSERT_NE(own, nullptr);
+  FillSurface(own, Background);
+  IDirectDrawSurface7* on = c.onSurface ? own : pScreen;
+  c.draw(sheet, on);
+  for (int y = 0; y < 64; y++)
+    for (int x = 0; x < 64; x++) {
+      DWORD expected = Background;
+      if (x >= 10 && x < 42 && y >= 10 && y < 42) {
+        int sx = (x - 10) / 2, sy = (y - 10) / 2;
+        expected = sx == 0 ? (c.keyed ? Background : ColorKey) : Source(sx, sy);
+      }
+      ASSERT_EQ(SurfacePixel(on, x, y), expected) << x << "," << y;
+    }
+  // Drawing on a surface of its own leaves the screen alone.
+  if (c.onSurface) {
+    EXPECT_TRUE(ChangedPixels(pScreen, 64, 64, Background).empty());
+  }
+  own->Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, ScaledCopies,
+    testing::Values(
+        ScaledCall{"StretchImage", false, false,
+                   [](IDirectDrawSurface7* s, IDirectDrawSurface7*) { StretchImage(10, 10, 0, 0, 16, 16, 32, 32, s); }},
+        ScaledCall{"StretchImageOn", false, true,
+                   [](IDirectDrawSurface7* s, IDirectDrawSurface7* on) {
+                     StretchImageOn(10, 10, 0, 0, 16, 16, 32, 32, s, on);
+                   }},
+        ScaledCall{"StretchSprite", true, false,
+                   [](IDirectDrawSurface7* s, IDirectDrawSurface7*) { StretchSprite(10, 10, 32, 32, 0, 0, 16, 16, s); }},
+        ScaledCall{"StretchSpriteOn", true, true,
+                   [](IDirectDrawSurface7* s, IDirectDrawSurface7* on) {
+                     StretchSpriteOn(10, 10, 32, 32, 0, 0, 16, 16, s, on);
+                   }},
+        ScaledCall{"StretchSpriteOnTheScreen", true, false,
+                   [](IDirectDrawSurface7* s, IDirectDrawSurface7* on) {
+                     StretchSpriteOn(10, 10, 32, 32, 0, 0, 16, 16, s, on);
+                   }}),
+    [](const testing::TestParamInfo<ScaledCall>& info) { return std::string(info.param.name); });
+
+// The On twins clip at their destination's edges, not the screen's: a doubled sheet at (30, 20)
+// on a 40 by 30 surface keeps its top-left 10 by 10 pixels.
+TEST_F(Copies, ScaledCopiesOnASurfaceAreCutAtItsEdges) {
+  IDirectDrawSurface7* small = CreateOffscreenSurface(40, 30);
+  ASSERT_NE(small, nullptr);
+  for (bool keyed : {false, true}) {
+    FillSurface(small, Background);
+    if (keyed)
+      StretchSpriteOn(30, 20, 32, 32, 0, 0, 16, 16, sheet, small);
+    else
+      StretchImageOn(30, 20, 0, 0, 16, 16, 32, 32, sheet, small);
+    EXPECT_EQ(SurfacePixel(small, 29, 19), Background) << keyed;
+    EXPECT_EQ(SurfacePixel(small, 30, 20), keyed ? Background : ColorKey) << keyed;
+    EXPECT_EQ(SurfacePixel(small, 32, 20), Source(1, 0)) << keyed;
+    EXPECT_EQ(SurfacePixel(small, 39, 29), Source(4, 4)) << keyed;
+    // Wholly past the surface's edge, yet on the screen: nothing.
+    FillSurface(small, Background);
+    if (keyed)
+      StretchSpriteOn(40, 0, 32, 32, 0, 0, 16, 16, sheet, small);
+    else
+      StretchImageOn(40, 0, 0, 0, 16, 16, 32, 32, sheet, small);
+    EXPECT_TRUE(ChangedPixels(small, 40, 30, Background).empty()) << keyed;
+  }
+  // Cut on the screen's left and bottom edges, keyed.
+  StretchSprite(-8, 590, 32, 32, 0, 0, 16, 16, sheet);
+  EXPECT_EQ(SurfacePixel(pScreen, 0, 590), Source(4, 0));
+  EXPECT_EQ(SurfacePixel(pScreen, 23, 599), Source(15, 4));
+  EXPECT_EQ(SurfacePixel(pScreen, 24, 599), Background);
+  small->Release();
+}
+
+TEST_F(Copies, BadScaledCopiesDrawNothing) {
+  StretchSprite(0, 0, 32, 32, 0, 0, 16, 16, NULL);
+  StretchSpriteOn(0, 0, 32, 32, 0, 0, 16, 16, sheet, NULL);
+  StretchImageOn(0, 0, 0, 0, 16, 16, 32, 32, sheet, NULL);
+  StretchSprite(0, 0, 0, 32, 0, 0, 16, 16, sheet);
+  StretchSprite(0, 0, 32, -1, 0, 0, 16, 16, sheet);
+  StretchSprite(0, 0, 32, 32, 0, 0, 0, 16, sheet);
+  StretchSprite(0, 0, 32, 32, 8, 8, 16, 16, sheet);   // leaves the sheet: refused whole
+  StretchSprite(0, 0, 32, 32, -1, 0, 16, 16, sheet);  // starts before it
+  StretchSprite(2147483600, 2147483600, 2147483647, 2147483647, 0, 0, 16, 16, sheet);
+  StretchSprite(-2147483647, 0, 2147483647, 32, 0, 0, 16, 16, sheet);
+  PutImageOn(0, 0, 0, 0, 16, 16, sheet, NULL);
+  PutImageOn(0, 0, 0, 0, 16, 16, NULL, pScreen);
+  AppActive = 0;
+  StretchSprite(0, 0, 32, 32, 0, 0, 16, 16, sheet);
+  StretchSpriteOn(0, 0, 32, 32, 0, 0, 16, 16, sheet, pScreen);
+  StretchImageOn(0, 0, 0, 0, 16, 16, 32, 32, sheet, pScreen);
+  PutImageOn(0, 0, 0, 0, 16, 16, sheet, pScreen);
+  EXPECT_TRUE(ChangedPixels(pScreen, 64, 64, Background).empty());
+}
+
+TEST_F(Copies, PutImageOnCopiesOntoItsDestination) {
+  IDirectDrawSurface7* own = CreateOffscreenSurface(32, 32);
+  ASSERT_NE(own, nullptr);
+  FillSurface(own, Background);
+  PutImageOn(4, 4, 0, 0, 16, 16, sheet, own);
+  EXPECT_EQ(SurfacePixel(own, 4, 4), ColorKey);  // opaque
+  EXPECT_EQ(SurfacePixel(own, 19, 19), Source(15, 15));
+  EXPECT_EQ(SurfacePixel(own, 20, 20), Background);
+  EXPECT_TRUE(ChangedPixels(pScreen, 32, 32, Background).empty());
+  PutImageOn(20, 0, 0, 0, 16, 16, sheet, own);  // past its edge: refused whole
+  EXPECT_EQ(SurfacePixel(own, 25, 0), Background);
+  own->Release();
+}
+
 }  // namespace

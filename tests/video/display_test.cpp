@@ -239,4 +239,132 @@ TEST_F(VideoTest, ReleaseTwiceOrBeforeSetUpDoesNothing) {
   ReleaseDirectDraw();
 }
 
+// The size and depth a surface reports of itself.
+void SurfaceSize(IDirectDrawSurface7* s, int* width, int* height, int* bits) {
+  DDSURFACEDESC2 d;
+  memset(&d, 0, sizeof d);
+  d.dwSize = sizeof d;
+  ASSERT_EQ(s->GetSurfaceDesc(&d), DD_OK);
+  *width = (int)d.dwWidth;
+  *height = (int)d.dwHeight;
+  *bits = (int)d.ddpfPixelFormat.dwRGBBitCount;
+}
+
+struct Mode {
+  int width, height, bits;
+  DWORD key;
+};
+
+void PrintTo(const Mode& m, std::ostream* out) { *out << m.width << "x" << m.height << "x" << m.bits; }
+
+class ScreenModes : public VideoTest, public ::testing::WithParamInterface<Mode> {};
+
+// The display is set up afresh: the device's mode, the screen surface, the settings and the
+// key all follow, and drawing, the sprite clip and the screenshot use the new size.
+TEST_P(ScreenModes, AreSetUpAfresh) {
+  const Mode& m = GetParam();
+  WritePalette();
+  StartDisplay(16);
+  ASSERT_TRUE(SetScreenMode(m.width, m.height, m.bits));
+  EXPECT_EQ(ScreenWidth, m.width);
+  EXPECT_EQ(ScreenHeight, m.height);
+  EXPECT_EQ(ScreenBits, m.bits);
+  EXPECT_EQ(ColorKey, m.key);
+  int w, h, bits;
+  TestDisplayMode(&w, &h, &bits);
+  EXPECT_EQ(w, m.width);
+  EXPECT_EQ(h, m.height);
+  EXPECT_EQ(bits, m.bits);
+  ASSERT_NE(pScreen, nullptr);
+  ASSERT_NE(pPrimary, nullptr);
+  ASSERT_NE(pProbe, nullptr);
+  SurfaceSize(pScreen, &w, &h, &bits);
+  EXPECT_EQ(w, m.width);
+  EXPECT_EQ(h, m.height);
+  EXPECT_EQ(bits, m.bits);
+  SurfaceSize(pPrimary, &w, &h, &bits);
+  EXPECT_EQ(w, m.width);
+  EXPECT_EQ(h, m.height);
+  EXPECT_EQ(m.bits == 8, pPalette != nullptr);
+  if (m.bits == 8) {
+    EXPECT_EQ(TestSurfacePalette(pPrimary), pPalette);
+  }
+  // A sprite at the far corner is cut at the new edges.
+  FillSurface(pScreen, 0);
+  IDirectDrawSurface7* sheet = CreateOffscreenSurface(8, 8);
+  ASSERT_NE(sheet, nullptr);
+  FillSurface(sheet, 5);
+  PutSprite(m.width - 4, m.height - 4, 0, 0, 8, 8, sheet);
+  EXPECT_EQ(SurfacePixel(pScreen, m.width - 1, m.height - 1), 5u);
+  EXPECT_EQ(SurfacePixel(pScreen, m.width - 5, m.height - 1), 0u);
+  sheet->Release();
+  ASSERT_TRUE(SaveScreenBitmap(0, 0, ScreenWidth, ScreenHeight, pScreen, "shot.bmp"));
+  std::vector<BYTE> shot = ReadWholeFile("shot.bmp");
+  ASSERT_GE(shot.size(), 54u);
+  EXPECT_EQ((int)Get32(shot, 18), m.width);
+  EXPECT_EQ((int)Get32(shot, 22), m.height);
+  EXPECT_TRUE(TestMessageBoxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Display, ScreenModes,
+                         testing::Values(Mode{320, 240, 16, 0xF81F}, Mode{320, 200, 8, 0xFE},
+                                         Mode{640, 480, 32, 0xFF00FF}, Mode{1920, 1080, 16, 0xF81F},
+                                         Mode{800, 600, 16, 0xF81F}, Mode{1024, 768, 8, 0xFE}));
+
+// A mode out of range, or one the device or the palette refuses, leaves the old one set up.
+struct RefusedMode {
+  const char* name;
+  int width, height, bits;
+  const char* failing;  // a call made to fail, or NULL
+  bool noPalette;       // data\palette.bmp missing
+};
+
+class RefusedModes : public VideoTest, public ::testing::WithParamInterface<RefusedMode> {};
+
+TEST_P(RefusedModes, KeepTheOldMode) {
+  const RefusedMode& r = GetParam();
+  if (!r.noPalette) WritePalette();
+  StartDisplay(32);
+  ASSERT_TRUE(SetScreenMode(640, 480, 32));
+  if (r.failing) TestFailCall(r.failing, DDERR_GENERIC, 0, 1);
+  EXPECT_FALSE(SetScreenMode(r.width, r.height, r.bits));
+  EXPECT_EQ(ScreenWidth, 640);
+  EXPECT_EQ(ScreenHeight, 480);
+  EXPECT_EQ(ScreenBits, 32);
+  EXPECT_EQ(ColorKey, 0xFF00FFu);
+  int w, h, bits;
+  TestDisplayMode(&w, &h, &bits);
+  EXPECT_EQ(w, 640);
+  EXPECT_EQ(h, 480);
+  EXPECT_EQ(bits, 32);
+  ASSERT_NE(pScreen, nullptr);
+  ASSERT_NE(pProbe, nullptr);
+  SurfaceSize(pScreen, &w, &h, &bits);
+  EXPECT_EQ(w, 640);
+  EXPECT_EQ(h, 480);
+  EXPECT_EQ(bits, 32);
+  EXPECT_EQ(pPalette, nullptr);
+  EXPECT_TRUE(TestMessageBoxes().empty());  // a refusal is the game's to handle
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Display, RefusedModes,
+    testing::Values(RefusedMode{"TooNarrow", 319, 240, 16, NULL, false},
+                    RefusedMode{"TooLow", 320, 199, 16, NULL, false},
+                    RefusedMode{"TooWide", 1921, 1080, 16, NULL, false},
+                    RefusedMode{"TooHigh", 1920, 1081, 16, NULL, false},
+                    RefusedMode{"Negative", -640, 480, 16, NULL, false},
+                    RefusedMode{"TwentyFourBits", 640, 480, 24, NULL, false},
+                    RefusedMode{"NoBits", 640, 480, 0, NULL, false},
+                    RefusedMode{"DeviceRefuses", 320, 240, 16, "SetDisplayMode", false},
+                    RefusedMode{"NoSurface", 320, 240, 16, "CreateSurface", false},
+                    RefusedMode{"NoPalette", 320, 240, 8, NULL, true}),
+    [](const testing::TestParamInfo<RefusedMode>& info) { return std::string(info.param.name); });
+
+TEST_F(VideoTest, NoModeIsSetBeforeTheDisplay) {
+  EXPECT_FALSE(SetScreenMode(320, 240, 16));
+  EXPECT_EQ(pScreen, nullptr);
+  EXPECT_EQ(pDirectDraw, nullptr);
+}
+
 }  // namespace

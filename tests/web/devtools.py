@@ -304,8 +304,9 @@ class PageRun:
         self.connection.send("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": self.downloads})
         return self
 
-    def open(self, program="game", before=None, query=""):
-        """A new tab running the program; `before` is a script run before the page's own."""
+    def open(self, program="game", before=None, query="", address=None):
+        """A new tab running the program; `before` is a script run before the page's own.
+        `address`, relative to the server's root, replaces index.html?program=..."""
         target = self.connection.send("Target.createTarget", {"url": "about:blank"})["targetId"]
         session = self.connection.send("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
         page = Page(self.connection, session, target)
@@ -318,7 +319,9 @@ class PageRun:
         page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
         if before:
             page.send("Page.addScriptToEvaluateOnNewDocument", {"source": before})
-        page.send("Page.navigate", {"url": self.base + "index.html?program=" + program + query})
+        if address is None:
+            address = "index.html?program=" + program + query
+        page.send("Page.navigate", {"url": self.base + address})
         page.wait_for("location.protocol === 'http:' && !!(window.Module && Module.canvas)", 30, "the page")
         return page
 

@@ -1,13 +1,14 @@
 // The message queue: SDL's events as messages, translation into characters, the default
-// procedure, quit, timers and the key states.
+// procedure, quit, timers and the key states (held, and pressed since asked).
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "both/messages_fixture.h"
 #include "both/test_window.h"
 #include "testing/seam.h"
 
 namespace {
-
 
 struct KeyCase {
   const char* name;
@@ -276,6 +277,90 @@ TEST_F(Messages, KeyStatesFromTheSeamAndFromSdl) {
     EXPECT_EQ(GetAsyncKeyState(key), 0) << key;
   EXPECT_EQ(GetAsyncKeyState(-1), 0);
   EXPECT_EQ(GetAsyncKeyState(1000), 0);
+}
+
+// Bit 0 of a key's state: it went down since the previous question about that key. Each case
+// makes input, lets the queue take it, then asks the key's state a few times.
+struct PressInput {
+  int virtualKey;  // VK_LBUTTON, VK_RBUTTON for the buttons
+  bool down;
+  bool repeat;
+};
+
+struct PressCase {
+  const char* name;
+  std::vector<PressInput> input;
+  int asked;
+  std::vector<int> lowBits;  // bit 0 of each answer in turn
+};
+
+class PressedSince : public Messages, public testing::WithParamInterface<PressCase> {};
+
+TEST_P(PressedSince, SetsBitZeroOnceAPress) {
+  const PressCase& c = GetParam();
+  for (const PressInput& in : c.input) {
+    if (in.virtualKey == VK_LBUTTON || in.virtualKey == VK_RBUTTON)
+      TestInjectButton(window, in.virtualKey, in.down);
+    else
+      TestInjectKey(window, in.virtualKey, in.down, in.repeat);
+  }
+  MSG m;
+  while (PeekMessageA(&m, NULL, 0, 0, PM_REMOVE)) {
+  }
+  std::vector<int> seen;
+  for (size_t i = 0; i < c.lowBits.size(); i++) seen.push_back(GetAsyncKeyState(c.asked) & 1);
+  EXPECT_EQ(seen, c.lowBits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PressedSince,
+    testing::Values(PressCase{"Tap", {{VK_SPACE, true, false}, {VK_SPACE, false, false}}, VK_SPACE, {1, 0, 0}},
+                    PressCase{"TwoTapsBeforeTheQuestion",
+                              {{VK_SPACE, true, false}, {VK_SPACE, false, false}, {VK_SPACE, true, false},
+                               {VK_SPACE, false, false}},
+                              VK_SPACE,
+                              {1, 0}},
+                    PressCase{"HeldDown", {{VK_F12, true, false}}, VK_F12, {1, 0}},
+                    PressCase{"RepeatOnly", {{VK_F12, true, true}}, VK_F12, {0}},
+                    PressCase{"ReleaseOnly", {{'A', false, false}}, 'A', {0}},
+                    PressCase{"AnotherKey", {{'A', true, false}, {'A', false, false}}, 'B', {0}},
+                    PressCase{"ExtendedKey", {{VK_LEFT, true, false}}, VK_LEFT, {1, 0}},
+                    PressCase{"LeftButton", {{VK_LBUTTON, true, false}, {VK_LBUTTON, false, false}}, VK_LBUTTON,
+                              {1, 0}},
+                    PressCase{"RightButtonRelease", {{VK_RBUTTON, false, false}}, VK_RBUTTON, {0}},
+                    PressCase{"LeftButtonForTheRight", {{VK_LBUTTON, true, false}}, VK_RBUTTON, {0}}),
+    [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Messages, APressReachesTheKeyStateWithTheQueue) {
+  TestInjectKey(window, VK_SPACE, true);
+  TestInjectKey(window, VK_SPACE, false);
+  EXPECT_EQ(GetAsyncKeyState(VK_SPACE), 0);  // the host's events are not taken yet
+  MSG m;
+  ASSERT_TRUE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));  // one message, but all input is taken
+  EXPECT_EQ(GetAsyncKeyState(VK_SPACE), 1);
+  EXPECT_EQ(GetAsyncKeyState(VK_SPACE), 0);
+}
+
+TEST_F(Messages, HeldAndPressedTogether) {
+  TestSetKeyHeld(VK_UP, true);
+  TestInjectKey(window, VK_UP, true);
+  MSG m;
+  while (PeekMessageA(&m, NULL, 0, 0, PM_REMOVE)) {
+  }
+  EXPECT_EQ((WORD)GetAsyncKeyState(VK_UP), 0x8001);
+  EXPECT_EQ((WORD)GetAsyncKeyState(VK_UP), 0x8000);
+}
+
+TEST_F(Messages, KeypadPressesGoToTheKeyNumLockGivesThem) {
+  TestInjectKeypadKey(window, 0x48, true, false);
+  TestInjectKeypadKey(window, 0x4B, true, true);
+  MSG m;
+  while (PeekMessageA(&m, NULL, 0, 0, PM_REMOVE)) {
+  }
+  EXPECT_EQ(GetAsyncKeyState(VK_UP) & 1, 1);
+  EXPECT_EQ(GetAsyncKeyState(VK_NUMPAD8) & 1, 0);
+  EXPECT_EQ(GetAsyncKeyState(VK_NUMPAD4) & 1, 1);
+  EXPECT_EQ(GetAsyncKeyState(VK_LEFT) & 1, 0);
 }
 
 }  // namespace

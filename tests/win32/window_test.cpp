@@ -1,6 +1,7 @@
 // Window classes and windows: creation, the messages sent on the way, instance, icon,
-// cursor, stock objects.
+// cursor, stock objects, the title.
 #include <gtest/gtest.h>
+#include <string.h>
 
 #include <set>
 #include <string>
@@ -64,6 +65,32 @@ TEST(Window, SetUpCallsCanBeMadeToFail) {
   EXPECT_NE(RegisterClassA(&c), 0);
   TestFailCall("CreateWindowExA", 0);
   EXPECT_EQ(CreateWindowExA(0, "other", "x", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL), nullptr);
+}
+
+// The title: as made, then as set; the host shows it in UTF-8, the window keeps the cp1251 bytes.
+TEST(Window, TitleIsShownByTheHostAndReadBack) {
+  HWND w = MakeTestWindow();
+  ASSERT_NE(w, nullptr);
+  char title[64];
+  int length = GetWindowTextA(w, title, sizeof title);
+  EXPECT_EQ(length, (int)strlen(title));
+  std::string made = title;
+  EXPECT_EQ(TestHostWindowTitle(w), made);
+  ASSERT_TRUE(SetWindowTextA(w, "Breakout \xC8\xE3\xF0\xE0"));  // "Игра" in cp1251
+  EXPECT_EQ(GetWindowTextA(w, title, sizeof title), 13);
+  EXPECT_STREQ(title, "Breakout \xC8\xE3\xF0\xE0");
+  EXPECT_EQ(TestHostWindowTitle(w), "Breakout \xD0\x98\xD0\xB3\xD1\x80\xD0\xB0");
+  // A short buffer takes what fits and the terminating zero.
+  EXPECT_EQ(GetWindowTextA(w, title, 6), 5);
+  EXPECT_STREQ(title, "Break");
+  ASSERT_TRUE(SetWindowTextA(w, NULL));
+  EXPECT_EQ(GetWindowTextA(w, title, sizeof title), 0);
+  EXPECT_EQ(TestHostWindowTitle(w), "");
+  DestroyWindow(w);
+  EXPECT_FALSE(SetWindowTextA(w, "gone"));
+  EXPECT_EQ(GetWindowTextA(w, title, sizeof title), 0);
+  EXPECT_STREQ(title, "");
+  EXPECT_EQ(GetWindowTextA(w, NULL, 10), 0);
 }
 
 }  // namespace

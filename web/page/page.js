@@ -1,4 +1,5 @@
-// Runs one program of the page: ?program=NAME loads NAME.js (the demo, "game", by default).
+// Runs one program of the page: ?program=NAME loads NAME.js; without it, the program index.html
+// names (data-program), the first game of its build: in the framework's own build the demo.
 // A script that ran before this one may have set up Module with settings of its own.
 (function() {
   var status = document.getElementById('status');
@@ -7,8 +8,8 @@
     say('This page needs a browser with WebAssembly.');
     return;
   }
-  var program = new URLSearchParams(location.search).get('program') || 'game';
-  if (!/^[a-z0-9_]+$/.test(program)) {
+  var program = new URLSearchParams(location.search).get('program') || document.body.dataset.program || 'game';
+  if (!/^[A-Za-z0-9_.+-]+$/.test(program)) {
     say('No such program.');
     return;
   }

@@ -1,5 +1,5 @@
 // The screen in a host window: once a display mode is set, the window covers the desktop and
-// shows a screen of that size, scaled as large as fits with its aspect kept (black bars around).
+// shows a screen of that size, scaled as the player chose (black bars around).
 #pragma once
 
 #include <stdint.h>
@@ -24,11 +24,26 @@ struct HostPixels {
 bool HostLockPixels(HostWindow window, HostPixels* pixels);
 void HostShowPixels(HostWindow window);
 
-// Where a screen of the given size lies in a window of the given size: the largest whole-pixel
-// size that fits both ways with its aspect kept, centred. The same for every backend.
 struct HostPlacement {
   int x, y, width, height;
 };
+
+// How a screen is scaled into its window, chosen by the player.
+enum HostScaling {
+  HOST_SCALE_ASPECT,   // as large as fits with its aspect kept, centred
+  HOST_SCALE_INTEGER,  // the largest whole multiple of its size that fits, centred (as aspect where none does)
+  HOST_SCALE_STRETCH,  // over the whole window
+};
+// "aspect", "integer" or "stretch"; anything else, NULL too, is HOST_SCALE_ASPECT.
+HostScaling HostScalingNamed(const char* name);
+// The player's choice: VORNEL_SCALE for SDL's backend, the page's scale= for the browser's.
+HostScaling HostChosenScaling();
+
+// Where a screen of the given size lies in a window of the given size by the scaling, in whole
+// pixels. The same for every backend.
+HostPlacement HostPlaceScreen(HostScaling scaling, int windowWidth, int windowHeight, int screenWidth,
+                              int screenHeight);
+// The same by the player's choice.
 HostPlacement HostScreenPlacement(int windowWidth, int windowHeight, int screenWidth, int screenHeight);
 
 // Switches between the full screen and a window: the screen at the largest whole multiple of

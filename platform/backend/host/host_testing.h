@@ -18,6 +18,8 @@ bool HostInjectQuit();
 // The window's pixels as last shown, and their size.
 bool HostReadWindowPixel(HostWindow window, int x, int y, uint8_t* red, uint8_t* green, uint8_t* blue);
 bool HostWindowPixelsSize(HostWindow window, int* width, int* height);
+// The title the host shows for the window, UTF-8; "" for no window.
+const char* HostWindowTitle(HostWindow window);
 
 // Virtual joysticks, found and read along the same path as real ones. Returns the new
 // joystick's number, or -1 when refused.

@@ -14,6 +14,8 @@ void HostDestroyWindow(HostWindow window);
 const char* HostVideoError();
 // Shows (raised, with the input focus) or hides the window.
 void HostShowWindow(HostWindow window, bool show);
+// The window's title, UTF-8.
+void HostSetWindowTitle(HostWindow window, const char* title);
 // A width by height picture, 0xAARRGGBB pixels row by row from the top.
 void HostSetWindowIcon(HostWindow window, const uint32_t* pixels, int width, int height);
 void HostShowCursor(bool show);

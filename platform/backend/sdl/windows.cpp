@@ -100,6 +100,12 @@ void HostDestroyWindow(HostWindow window) {
 
 const char* HostVideoError() { return LastError; }
 
+void HostSetWindowTitle(HostWindow window, const char* title) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  if (sdl == NULL || SdlWindowLost(window)) return;
+  SDL_SetWindowTitle(sdl, title ? title : "");
+}
+
 void HostShowWindow(HostWindow window, bool show) {
   SDL_Window* sdl = SdlWindowOf(window);
   if (sdl == NULL || SdlWindowLost(window)) return;
@@ -184,6 +190,9 @@ bool HostIsFullScreen(HostWindow window) {
   SDL_Window* sdl = SdlWindowOf(window);
   return sdl != NULL && (SDL_GetWindowFlags(sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
+
+// Read at each placement, so that a test (or a player's shell) that changes it is followed.
+HostScaling HostChosenScaling() { return HostScalingNamed(SDL_getenv("VORNEL_SCALE")); }
 
 bool SdlScreenSizeOf(HostWindow window, int* width, int* height) {
   ScreenRecord* r = FindScreen(window);

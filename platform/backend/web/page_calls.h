@@ -31,6 +31,8 @@ extern "C" {
 // Finds the page's canvas and starts listening to the page; 0 when there is no page.
 int web_video_start(void);
 void web_viewport_size(int* width, int* height);
+// The page's URL parameter scale= (at most size - 1 bytes and a zero); "" without one.
+void web_scale_name(char* name, int size);
 
 void web_canvas_show(int show);
 void web_canvas_title(const char* title);

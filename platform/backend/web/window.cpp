@@ -1,7 +1,7 @@
 // Windows and the canvas: a window is a record here until it is shown, when it takes the
 // canvas; when it is hidden or goes, the canvas goes back to the window shown before it (a
 // message box over the program's window). Once a screen is shown the canvas holds the screen's
-// pixels, scaled by the page as large as fits in the viewport with its aspect kept.
+// pixels, scaled by the page into the viewport as the page's scale= asks (aspect kept by default).
 #include <algorithm>
 
 #include "host/host_screen.h"
@@ -16,6 +16,7 @@ struct WebVideo {
   HostWindow nextId = 1;
   std::vector<WebWindow> windows;
   std::vector<HostWindow> shown;  // the shown windows, the one shown last (the canvas's) at the end
+  HostScaling scaling = HOST_SCALE_ASPECT;  // the page's scale=, read at the start
 };
 WebVideo Video;
 
@@ -61,8 +62,8 @@ void WebWindowPixelSize(const WebWindow& window, int* width, int* height) {
 
 namespace {
 
-// Where the screen shows in the page's viewport: as large as fits with its aspect kept, or
-// in a window at the largest whole multiple of its size that fits, centred.
+// Where the screen shows in the page's viewport: as the player's scaling places it, or in a
+// window at the largest whole multiple of its size that fits, centred.
 HostPlacement ScreenInViewport(const WebWindow& window) {
   int viewWidth = 0, viewHeight = 0;
   web_viewport_size(&viewWidth, &viewHeight);
@@ -109,12 +110,19 @@ void WebViewportToWindow(const WebWindow& window, int x, int y, int* outX, int* 
 
 const char* HostVideoError() { return Video.error; }
 
+HostScaling HostChosenScaling() { return Video.scaling; }
+
 HostWindow HostCreateWindow(const char* title, int x, int y, int width, int height) {
   (void)x, (void)y;  // the page places its windows itself
   // The page's side starts with the first window and stays for the run.
   if (!Video.started && !web_video_start()) {
     Video.error = "the page has no canvas for the window";
     return 0;
+  }
+  if (!Video.started) {
+    char name[16] = "";
+    web_scale_name(name, (int)sizeof name);
+    Video.scaling = HostScalingNamed(name);
   }
   Video.started = true;
   WebWindow w;
@@ -144,6 +152,13 @@ void HostShowWindow(HostWindow window, bool show) {
   Video.shown.push_back(window);
   GiveCanvas();
   WebNoteWindowShown(window);
+}
+
+void HostSetWindowTitle(HostWindow window, const char* title) {
+  WebWindow* w = WebWindowOf(window);
+  if (w == NULL) return;
+  w->title = title ? title : "";
+  if (w == WebCanvasWindow()) web_canvas_title(w->title.c_str());
 }
 
 void HostSetWindowIcon(HostWindow window, const uint32_t* pixels, int width, int height) {

@@ -95,5 +95,8 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 BOOL DeleteObject(HGDIOBJ object);
 // (x, y) is the top-left corner of the first character cell; text is cp1251.
 BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int length);
+// The box TextOutA gives the text with the context's font: the sum of the advances by the
+// cell height.
+BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size);
 int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
                   int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);

@@ -57,3 +57,19 @@ BOOL TextOutA(HDC handle, int x, int y, LPCSTR text, int length) {
   // Rendering a glyph the first time allocates its pixels.
   return NoThrow<BOOL>(FALSE, [&] { return DrawText(dc, font, x, y, text, length); });
 }
+
+BOOL GetTextExtentPoint32A(HDC handle, LPCSTR text, int length, LPSIZE size) {
+  CountLayerCall();
+  DeviceContext* dc = ContextOf(handle);
+  if (dc == NULL || size == NULL || (text == NULL && length > 0) || length < 0) return FALSE;
+  Font* font = dc->font ? dc->font : DefaultFont();
+  if (font == NULL) return FALSE;
+  const BYTE* bytes = reinterpret_cast<const BYTE*>(text);
+  return NoThrow<BOOL>(FALSE, [&] {
+    long long width = 0;
+    for (int i = 0; i < length; i++) width += FontGlyph(font, bytes[i]).advance;
+    size->cx = (LONG)(width > 0x7FFFFFFF ? 0x7FFFFFFF : width);
+    size->cy = FontCellHeight(font);
+    return TRUE;
+  });
+}

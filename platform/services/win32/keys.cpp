@@ -8,6 +8,7 @@
 #include "win32/host_translation.h"
 #include "win32/keys.h"
 #include "win32/layer_clock.h"
+#include "win32/service_parts.h"
 #include "win32/win32_state.h"
 
 namespace {
@@ -140,6 +141,10 @@ bool HeldOnHost(int virtualKey) {
 
 }  // namespace
 
+void NoteKeyPressed(int virtualKey) {
+  if (virtualKey > 0 && virtualKey < 256) Win32().pressedSinceAsked[virtualKey] = true;
+}
+
 SHORT GetAsyncKeyState(int virtualKey) {
   CountLayerCall();
   if (virtualKey < 0 || virtualKey > 255) return 0;
@@ -152,7 +157,9 @@ SHORT GetAsyncKeyState(int virtualKey) {
   }
   int forced = SeamKeyState(virtualKey);
   bool held = forced >= 0 ? forced == 1 : HeldOnHost(virtualKey);
-  SHORT result = held ? (SHORT)0x8000 : 0;
+  bool& pressed = Win32().pressedSinceAsked[virtualKey];
+  SHORT result = (SHORT)((held ? 0x8000 : 0) | (pressed ? 1 : 0));
+  pressed = false;
   if (Recording()) {
     Record r;
     r.kind = RECORD_KEY_STATE;

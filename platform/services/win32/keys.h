@@ -1,4 +1,4 @@
-// Keyboard state: the virtual-key codes and the held-now test.
+// Keyboard state: the virtual-key codes, the held-now and pressed-since tests.
 #pragma once
 
 #include "win32/types.h"
@@ -54,5 +54,7 @@
 #define VK_F12 0x7B
 #define VK_NUMLOCK 0x90
 
-// Bit 0x8000 is set while the key is held.
+// Bit 0x8000 is set while the key is held; bit 0 when it went down (keys: not counting the
+// keyboard's repeats) since the previous call for that key. Keys change as the message queue
+// takes the host's events.
 SHORT GetAsyncKeyState(int virtualKey);

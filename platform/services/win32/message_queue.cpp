@@ -105,6 +105,7 @@ void QueueButton(HWND window, const HostEvent& in, bool down) {
     return;
   }
   queue.buttonsHeld |= flag;
+  NoteKeyPressed(in.button == HOST_BUTTON_LEFT ? VK_LBUTTON : VK_RBUTTON);
   // Every second press in a row is a double-click, for classes that ask for them.
   bool doubleClick = in.clicks >= 2 && in.clicks % 2 == 0 && (WindowClassStyleOf(window) & CS_DBLCLKS);
   QueueInput(window, doubleClick ? base + 2 : base, queue.buttonsHeld, where);
@@ -147,6 +148,7 @@ void QueueInputOf(const HostEvent& in) {
       int virtualKey = VirtualKeyOfHostKey(in.key, in.numLock);
       if (virtualKey == 0) return;
       bool up = in.kind == HOST_EVENT_KEY_UP;
+      if (!up && !in.repeat) NoteKeyPressed(virtualKey);
       // Alt+Enter switches between the full screen and a window; the program sees none of it.
       std::vector<int>& switchKeys = queue.switchKeys;
       auto switchKey = std::find(switchKeys.begin(), switchKeys.end(), in.key);

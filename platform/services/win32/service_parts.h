@@ -28,6 +28,10 @@ void AskEveryWindowToClose();
 // a second call for the same message gives none. Returns how many were stored, at most max.
 int TakeTypedCharacters(const MSG* keyMessage, char* characters, int max);
 
+// Keys (keys.cpp): a key or mouse button went down, as the host's events tell it; the next
+// GetAsyncKeyState for its virtual key sets bit 0.
+void NoteKeyPressed(int virtualKey);
+
 // Timers (timers.cpp): a due timer's WM_TIMER, taken when nothing else is waiting.
 bool TakeDueTimer(HWND window, MSG* message, bool remove);
 // Milliseconds until a timer (of the window, or any for NULL) is due; 0 when one is due now,

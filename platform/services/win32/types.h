@@ -87,6 +87,12 @@ struct POINT {
   LONG y;
 };
 
+struct SIZE {
+  LONG cx;
+  LONG cy;
+};
+typedef SIZE* LPSIZE;
+
 struct GUID {
   DWORD Data1;
   WORD Data2;

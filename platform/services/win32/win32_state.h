@@ -23,6 +23,7 @@ struct WindowRecord {
   const WindowClass* windowClass;
   HINSTANCE instance;
   HostWindow host;  // destroyed with the record
+  std::string title;  // cp1251, as given
   DWORD style;
   RECT rect;
   bool visible;
@@ -89,6 +90,8 @@ struct Win32State {
   MessageQueue queue;
   WindowTimers timers;
   KernelObjects kernel;
+  // Per virtual key: went down (not a repeat) since GetAsyncKeyState last asked for it.
+  bool pressedSinceAsked[256] = {};
   int cursorCount = 0;  // the cursor shows while the count is 0 or more
   std::string displayFailure;  // why the last window could not be made, one line; "" once one was
 };

@@ -9,6 +9,7 @@
 #include "seam_points.h"
 #include "win32/host_translation.h"
 #include "win32/kernel.h"
+#include "win32/layer_clock.h"
 #include "win32/messages.h"
 #include "win32/no_throw.h"
 #include "win32/service_parts.h"
@@ -118,6 +119,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   if (win32.windows.Size() == MaxWindows) return NULL;
   HWND handle = NoThrow<HWND>(NULL, [&]() -> HWND {
     auto made = std::make_unique<WindowRecord>();
+    made->title = windowName ? windowName : "";
     made->host = HostCreateWindow(windowName ? windowName : "", x, y, width, height);
     if (made->host == 0) {
       win32.displayFailure = HostVideoError()[0] != '\0' ? HostVideoError() : "no window could be made";
@@ -178,6 +180,31 @@ BOOL UpdateWindow(HWND window) {
   if (SeamCallFails("UpdateWindow", &failure)) return FALSE;
   // Nothing is painted through the window: the display shows the program's surfaces.
   return Find(window) != NULL;
+}
+
+BOOL SetWindowTextA(HWND window, LPCSTR text) {
+  LONG failure;
+  if (SeamCallFails("SetWindowTextA", &failure)) return FALSE;
+  WindowRecord* w = Find(window);
+  if (w == NULL) return FALSE;
+  return NoThrow<BOOL>(FALSE, [&] {
+    std::string title = text ? text : "";
+    HostSetWindowTitle(w->host, Cp1251ToUtf8(title.c_str()).c_str());
+    w->title.swap(title);
+    return TRUE;
+  });
+}
+
+int GetWindowTextA(HWND window, LPSTR text, int size) {
+  CountLayerCall();
+  WindowRecord* w = Find(window);
+  if (text == NULL || size <= 0) return 0;
+  text[0] = '\0';
+  if (w == NULL) return 0;
+  size_t n = w->title.size() < (size_t)size - 1 ? w->title.size() : (size_t)size - 1;
+  memcpy(text, w->title.data(), n);
+  text[n] = '\0';
+  return (int)n;
 }
 
 BOOL DestroyWindow(HWND window) {

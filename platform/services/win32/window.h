@@ -62,6 +62,10 @@ BOOL ShowWindow(HWND window, int showCommand);
 BOOL UpdateWindow(HWND window);
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
+// The window's title, cp1251; the host shows it (task bar, window list, the page's tab).
+BOOL SetWindowTextA(HWND window, LPCSTR text);
+// Copies at most size - 1 bytes of the title and a terminating zero; the bytes copied.
+int GetWindowTextA(HWND window, LPSTR text, int size);
 BOOL IsWindowVisible(HWND window);
 BOOL GetWindowRect(HWND window, LPRECT rect);
 LONG GetWindowLongA(HWND window, int index);

@@ -141,4 +141,69 @@ TEST(Text, CellHeightFollowsTheRequest) {
   }
 }
 
+// The measured box is the box an opaque TextOutA paints in the background colour: its width the
+// pen's travel, its height the cell's (a glyph's ink may reach past it). The painted box is read
+// back from the pixels, so the measure is checked against the drawing, not against the way it is
+// worked out.
+struct ExtentCase {
+  int height;
+  const char* text;
+};
+
+class Extents : public testing::TestWithParam<ExtentCase> {};
+
+TEST_P(Extents, AreTheBoxOpaqueTextPaints) {
+  const ExtentCase& e = GetParam();
+  Canvas c(1200, 120, 32);
+  HFONT font = SystemFont(e.height);
+  SelectObject(c.dc, font);
+  SetBkColor(c.dc, RGB(0, 0, 255));
+  SetTextColor(c.dc, RGB(255, 0, 0));
+  int length = (int)strlen(e.text);
+  ASSERT_TRUE(TextOutA(c.dc, 0, 100, " ", 1));
+  DWORD background = c.At(0, 100);  // a space's cell shows only the background
+  c.FillWith(0);
+  ASSERT_TRUE(TextOutA(c.dc, 7, 3, e.text, length));
+  std::vector<int> box = {c.buffer.width, c.buffer.height, -1, -1};
+  for (int y = 0; y < c.buffer.height; y++)
+    for (int x = 0; x < c.buffer.width; x++)
+      if (c.At(x, y) == background) {
+        box[0] = std::min(box[0], x), box[1] = std::min(box[1], y);
+        box[2] = std::max(box[2], x), box[3] = std::max(box[3], y);
+      }
+  SIZE size = {-1, -1};
+  ASSERT_TRUE(GetTextExtentPoint32A(c.dc, e.text, length, &size));
+  EXPECT_EQ(size.cx, box[2] - box[0] + 1);
+  EXPECT_EQ(size.cy, box[3] - box[1] + 1);
+  EXPECT_EQ(box[0], 7);
+  DeleteObject(font);
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, Extents,
+                         testing::Values(ExtentCase{12, "Fps - 062"}, ExtentCase{12, "W"}, ExtentCase{12, " "},
+                                         ExtentCase{8, "iiii"}, ExtentCase{20, "Score: 1234"},
+                                         ExtentCase{33, "\xC8\xE3\xF0\xE0"},  // cp1251 letters
+                                         ExtentCase{60, "WWW"}));
+
+TEST(Text, ExtentsOfNothingAndBadCalls) {
+  Canvas c(16, 16, 16);
+  HFONT font = SystemFont(12);
+  SelectObject(c.dc, font);
+  SIZE size = {-1, -1};
+  ASSERT_TRUE(GetTextExtentPoint32A(c.dc, "", 0, &size));
+  EXPECT_EQ(size.cx, 0);
+  EXPECT_EQ(size.cy, 12);
+  EXPECT_TRUE(GetTextExtentPoint32A(c.dc, NULL, 0, &size));
+  EXPECT_FALSE(GetTextExtentPoint32A(c.dc, NULL, 3, &size));
+  EXPECT_FALSE(GetTextExtentPoint32A(c.dc, "ab", -1, &size));
+  EXPECT_FALSE(GetTextExtentPoint32A(c.dc, "ab", 2, NULL));
+  EXPECT_FALSE(GetTextExtentPoint32A((HDC)0x1234, "ab", 2, &size));
+  // Longer text is wider: the measure is the sum over the characters.
+  SIZE one, two;
+  ASSERT_TRUE(GetTextExtentPoint32A(c.dc, "Ab", 2, &one));
+  ASSERT_TRUE(GetTextExtentPoint32A(c.dc, "AbAb", 4, &two));
+  EXPECT_EQ(two.cx, 2 * one.cx);
+  DeleteObject(font);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
-// What a test reads back of a window: the pixels of its surface as last shown, and its size.
+// What a test reads back of a window: the pixels of its surface as last shown, their size, and
+// the window's title.
 #include <SDL.h>
 
 #include "host/host_testing.h"
@@ -29,3 +30,8 @@ bool HostReadWindowPixel(HostWindow window, int x, int y, uint8_t* red, uint8_t*
   return true;
 }
 
+
+const char* HostWindowTitle(HostWindow window) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  return sdl ? SDL_GetWindowTitle(sdl) : "";
+}
