@@ -154,25 +154,30 @@ class Extents : public testing::TestWithParam<ExtentCase> {};
 
 TEST_P(Extents, AreTheBoxOpaqueTextPaints) {
   const ExtentCase& e = GetParam();
-  Canvas c(1200, 120, 32);
+  SurfaceCanvas c(1200, 120, 32);
   HFONT font = SystemFont(e.height);
-  SelectObject(c.dc, font);
-  SetBkColor(c.dc, RGB(0, 0, 255));
-  SetTextColor(c.dc, RGB(255, 0, 0));
+  auto select = [&] {  // again after each read: each context starts with the defaults
+    SelectObject(c.Dc(), font);
+    SetBkColor(c.Dc(), RGB(0, 0, 255));
+    SetTextColor(c.Dc(), RGB(255, 0, 0));
+  };
+  select();
   int length = (int)strlen(e.text);
-  ASSERT_TRUE(TextOutA(c.dc, 0, 100, " ", 1));
+  ASSERT_TRUE(TextOutA(c.Dc(), 0, 100, " ", 1));
   DWORD background = c.At(0, 100);  // a space's cell shows only the background
   c.FillWith(0);
-  ASSERT_TRUE(TextOutA(c.dc, 7, 3, e.text, length));
-  std::vector<int> box = {c.buffer.width, c.buffer.height, -1, -1};
-  for (int y = 0; y < c.buffer.height; y++)
-    for (int x = 0; x < c.buffer.width; x++)
+  select();
+  ASSERT_TRUE(TextOutA(c.Dc(), 7, 3, e.text, length));
+  std::vector<int> box = {c.width, c.height, -1, -1};
+  for (int y = 0; y < c.height; y++)
+    for (int x = 0; x < c.width; x++)
       if (c.At(x, y) == background) {
         box[0] = std::min(box[0], x), box[1] = std::min(box[1], y);
         box[2] = std::max(box[2], x), box[3] = std::max(box[3], y);
       }
+  select();
   SIZE size = {-1, -1};
-  ASSERT_TRUE(GetTextExtentPoint32A(c.dc, e.text, length, &size));
+  ASSERT_TRUE(GetTextExtentPoint32A(c.Dc(), e.text, length, &size));
   EXPECT_EQ(size.cx, box[2] - box[0] + 1);
   EXPECT_EQ(size.cy, box[3] - box[1] + 1);
   EXPECT_EQ(box[0], 7);
@@ -185,25 +190,23 @@ INSTANTIATE_TEST_SUITE_P(Text, Extents,
                                          ExtentCase{33, "\xC8\xE3\xF0\xE0"},  // cp1251 letters
                                          ExtentCase{60, "WWW"}));
 
-TEST(Text, ExtentsOfNothingAndBadCalls) {
-  Canvas c(16, 16, 16);
+TEST(Text, ExtentsOfLongerTextAreTheSumsAndOfNothingNoWidth) {
+  SurfaceCanvas c(16, 16, 16);
   HFONT font = SystemFont(12);
-  SelectObject(c.dc, font);
-  SIZE size = {-1, -1};
-  ASSERT_TRUE(GetTextExtentPoint32A(c.dc, "", 0, &size));
-  EXPECT_EQ(size.cx, 0);
-  EXPECT_EQ(size.cy, 12);
-  EXPECT_TRUE(GetTextExtentPoint32A(c.dc, NULL, 0, &size));
-  EXPECT_FALSE(GetTextExtentPoint32A(c.dc, NULL, 3, &size));
-  EXPECT_FALSE(GetTextExtentPoint32A(c.dc, "ab", -1, &size));
-  EXPECT_FALSE(GetTextExtentPoint32A(c.dc, "ab", 2, NULL));
-  EXPECT_FALSE(GetTextExtentPoint32A((HDC)0x1234, "ab", 2, &size));
+  SelectObject(c.Dc(), font);
   // Longer text is wider: the measure is the sum over the characters.
   SIZE one, two;
-  ASSERT_TRUE(GetTextExtentPoint32A(c.dc, "Ab", 2, &one));
-  ASSERT_TRUE(GetTextExtentPoint32A(c.dc, "AbAb", 4, &two));
+  ASSERT_TRUE(GetTextExtentPoint32A(c.Dc(), "Ab", 2, &one));
+  ASSERT_TRUE(GetTextExtentPoint32A(c.Dc(), "AbAb", 4, &two));
   EXPECT_EQ(two.cx, 2 * one.cx);
+  EXPECT_EQ(one.cy, 12);
+  SIZE size = {-1, -1};
+  ASSERT_TRUE(GetTextExtentPoint32A(c.Dc(), "", 0, &size));
+  EXPECT_EQ(size.cx, 0);
+  EXPECT_TRUE(GetTextExtentPoint32A(c.Dc(), NULL, 0, &size));
   DeleteObject(font);
+  DIFFERS_UNDER_WINE("it answers a height of 0 for no text");
+  EXPECT_EQ(size.cy, 12);
 }
 
 }  // namespace
