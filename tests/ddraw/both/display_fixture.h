@@ -21,7 +21,8 @@ class Layer : public ::testing::Test {
     b = Make(16, 16);
   }
   void TearDown() override {
-    for (IDirectDrawSurface7* s : made) s->Release();
+    for (IDirectDrawSurface7* s : made)
+      if (s) s->Release();
     dd->Release();
     DestroyWindow(window);
   }
