@@ -159,9 +159,11 @@ void PrintTable(const Collector& c, const ProgramFigures& program) {
 
 int main(int argc, char** argv) {
   ProbeKind kind;
+  bool probe = argc > 1 && IsProbeFlag(argv[1], &kind);
+  if (probe && kind == ProbeUnpaced) return RunProbe(kind);  // on the caller's display
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  if (argc > 1 && IsProbeFlag(argv[1], &kind)) return RunProbe(kind);
+  if (probe) return RunProbe(kind);
 
   // The program itself first, while nothing else runs: start-up five times, the paced and
   // the minimised program three times each.

@@ -21,7 +21,8 @@ extern char** environ;
 namespace {
 
 const int ReportFd = 3;
-const char* const ProbeFlags[] = {"--probe-startup", "--probe-memory", "--probe-paced", "--probe-minimised"};
+const char* const ProbeFlags[] = {"--probe-startup", "--probe-memory", "--probe-paced", "--probe-minimised",
+                                    "--probe-unpaced"};
 const int ProbeKinds = sizeof ProbeFlags / sizeof ProbeFlags[0];
 const int WarmUpFrames = 10;  // the paced program is watched from its tenth frame on
 
@@ -117,7 +118,8 @@ void OnPeek(int peek) {
       break;
     case ProbePaced: WatchPaced(peek); break;
     case ProbeMinimised: WatchMinimised(peek); break;
-    case ProbeStartup: break;
+    case ProbeStartup:
+    case ProbeUnpaced: break;
   }
 }
 
@@ -164,7 +166,7 @@ int RunProbe(ProbeKind kind) {
   TestOnPeekMessage(OnPeek);
   // A thousand real frames would take ten seconds of waiting: the seam's clock moves 10 ms
   // a read instead. The other probes keep the real clock and so the frames' real waits.
-  if (kind == ProbeMemory) TestSetClock(0, 10);
+  if (kind == ProbeMemory || kind == ProbeUnpaced) TestSetClock(0, 10);
   char commandLine[] = "";
   return WinMain((HINSTANCE)GetModuleHandleA(NULL), NULL, commandLine, SW_SHOWNORMAL);
 }

@@ -2,7 +2,9 @@
 // dummy drivers and reports through file descriptor 3.
 #pragma once
 
-enum ProbeKind { ProbeStartup, ProbeMemory, ProbePaced, ProbeMinimised };
+// ProbeUnpaced runs the program on the display SDL_VIDEODRIVER names, its clock moving 10 ms a
+// read so that each frame's wait ends at once, until something ends it (bench/x11/).
+enum ProbeKind { ProbeStartup, ProbeMemory, ProbePaced, ProbeMinimised, ProbeUnpaced };
 
 const int ProbeFrames = 1000;       // frames before the peak memory is read
 const double ProbeSeconds = 3;      // how long the paced and the minimised program are watched

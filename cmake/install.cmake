@@ -45,9 +45,8 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/vornelConfigVersion.cmake
 install(FILES ${PROJECT_BINARY_DIR}/vornelConfig.cmake ${PROJECT_BINARY_DIR}/vornelConfigVersion.cmake
   ${CMAKE_CURRENT_LIST_DIR}/vornel_add_game.cmake DESTINATION ${VORNEL_INSTALL_CMAKEDIR})
 
-# The docs, with the pictures of the demo and the examples.
+# The docs (docs/, whose README.md is their index), with the pictures of the demo and the examples.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The files games are made with, and the platform's own tools.
 if(VORNEL_PLATFORM STREQUAL "windows")

@@ -1,5 +1,7 @@
-// A rectangle of a surface written as a bitmap file ("screen.bmp"). The headers are written
-// field by field and each row with one write; 16-bit rows are stored in the file format's
+// A rectangle of a surface written as a bitmap file ("screen.bmp"). The headers, the colour
+// table and the rows go through a buffer of 64 KB, written whenever it fills: one write for
+// each field and table byte made an 8-bit picture cost over a thousand system calls, every
+// frame while F12 is held. 16-bit rows are stored in the file format's
 // 5-5-5 layout so that every reader shows their true colours. The file is written whole under
 // a name of its own beside the target and only then renamed over it, so another program
 // reading the target, or a second program writing it, never sees or leaves a part-written
@@ -14,12 +16,27 @@
 
 namespace {
 
-// Writes to the file while every write so far was whole; ok tells whether all were.
+// Writes to the file through its buffer while every write so far was whole; ok tells whether
+// all were, once Flush has written the rest.
 struct FileWriter {
   HANDLE file;
   bool ok;
+  std::vector<BYTE> pending;
+  static const DWORD Capacity = 65536;
 
-  void Bytes(const void* bytes, DWORD count) { ok = ok && WriteFileBytes(file, bytes, count) == count; }
+  void Flush() {
+    if (!pending.empty()) ok = ok && WriteFileBytes(file, pending.data(), (DWORD)pending.size()) == pending.size();
+    pending.clear();
+  }
+  void Bytes(const void* bytes, DWORD count) {
+    const BYTE* from = static_cast<const BYTE*>(bytes);
+    while (ok && count > 0) {
+      DWORD room = Capacity - (DWORD)pending.size(), taken = count < room ? count : room;
+      pending.insert(pending.end(), from, from + taken);
+      from += taken, count -= taken;
+      if (pending.size() == Capacity) Flush();
+    }
+  }
   void Word(WORD value) {
     BYTE bytes[2] = {(BYTE)value, (BYTE)(value >> 8)};
     Bytes(bytes, 2);
@@ -130,9 +147,11 @@ bool SaveScreenBitmap(int x, int y, int width, int height, IDirectDrawSurface7* 
   if (bits != 8 && bits != 16 && bits != 32 && height > 0) return false;  // no such surfaces are made
   if (fileName == NULL) return false;
   std::string temporary;
-  FileWriter out = {CreateFileBeside(fileName, temporary), true};
+  FileWriter out = {CreateFileBeside(fileName, temporary), true, {}};
   if (out.file == INVALID_HANDLE_VALUE) return false;
+  out.pending.reserve(FileWriter::Capacity);
   WriteBitmap(out, x, y, width, height, bits, surface);
+  out.Flush();
   bool closed = CloseFile(out.file) != 0;
   if (out.ok && closed && MoveFileOver(temporary.c_str(), fileName)) return true;
   RemoveFile(temporary.c_str());

@@ -14,10 +14,12 @@ endfunction()
 # tests' own programs.
 function(add_web_tool name source)
   add_executable(${name} ${source})
-  target_link_libraries(${name} PRIVATE gamecore platform_no_seam)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE framework ${PLATFORM_LAYERS} platform_no_seam)
   add_web_program(${name})
 endfunction()
 add_web_tool(conformance ${PROJECT_SOURCE_DIR}/conformance/conformance.cpp)
+target_link_libraries(conformance PRIVATE demo_scene)  # it draws the demo's frame
 file(GLOB WEB_TEST_PROGRAMS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/web/programs/*.cpp)
 foreach(source ${WEB_TEST_PROGRAMS})
   get_filename_component(name ${source} NAME_WE)
@@ -51,5 +53,6 @@ endforeach()
 # The benchmark page's program (web/bench_page.py runs it; script/bench --web), with a seam
 # side of its own whose clock ends the frame's busy wait at once.
 add_executable(bench_page ${PROJECT_SOURCE_DIR}/web/bench/bench_page.cpp ${PROJECT_SOURCE_DIR}/web/bench/bench_seam.cpp)
-target_link_libraries(bench_page PRIVATE gamecore platform_seam_points)
+target_include_directories(bench_page PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(bench_page PRIVATE demo_scene framework ${PLATFORM_LAYERS} platform_seam_points)
 add_web_program(bench_page)

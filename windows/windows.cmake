@@ -3,14 +3,12 @@
 # icon 101 (vornel_add_game); the examples are built beside it.
 vornel_stage_headers(${PROJECT_SOURCE_DIR}/platform platform.h)
 
-file(GLOB_RECURSE FRAMEWORK_SOURCES CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/video/*.cpp ${PROJECT_SOURCE_DIR}/input/*.cpp
-  ${PROJECT_SOURCE_DIR}/sound/*.cpp)
-list(FILTER FRAMEWORK_SOURCES EXCLUDE REGEX "/app/main\\.cpp$|/app/win_main\\.cpp$")
+# The framework's sources are those of our platform's build (the top-level CMakeLists.txt);
+# WinMain goes into vornel only.
+list(FILTER FRAMEWORK_SOURCES EXCLUDE REGEX "/app/win_main\\.cpp$")
 # The bitmap files read bitmaps by the same layout kernel as our layer's transfer.
 add_library(framework_objects OBJECT ${FRAMEWORK_SOURCES} ${PROJECT_SOURCE_DIR}/platform/kernels/dib/bitmap_dib.cpp)
-target_include_directories(framework_objects PUBLIC ${VORNEL_INCLUDE_DIR}
-  PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform/kernels)
+target_include_directories(framework_objects PUBLIC ${VORNEL_INCLUDE_DIR} PRIVATE ${FRAMEWORK_INCLUDE_DIR})
 set(WINDOWS_SYSTEM_LIBRARIES ddraw dxguid dsound dinput gdi32 winmm shell32 shlwapi)
 
 # The framework without WinMain, for programs with an entry of their own (conformance).
@@ -23,7 +21,7 @@ target_link_options(framework INTERFACE -static -mwindows)
 # the linker reads after ours, calls WinMain: -u WinMain takes it from the archive all the same.
 add_library(vornel STATIC $<TARGET_OBJECTS:framework_objects> ${PROJECT_SOURCE_DIR}/app/win_main.cpp)
 add_library(vornel::vornel ALIAS vornel)
-target_include_directories(vornel PRIVATE ${PROJECT_SOURCE_DIR}
+target_include_directories(vornel PRIVATE ${FRAMEWORK_INCLUDE_DIR}
   PUBLIC $<BUILD_INTERFACE:${VORNEL_INCLUDE_DIR}> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/vornel>)
 target_compile_features(vornel PUBLIC cxx_std_17)
 target_link_libraries(vornel PUBLIC ${WINDOWS_SYSTEM_LIBRARIES})
@@ -31,16 +29,14 @@ target_link_options(vornel INTERFACE -static -mwindows -Wl,-u,WinMain)
 set_target_properties(vornel PROPERTIES VERSION ${PROJECT_VERSION})
 include(cmake/install.cmake)
 
-# The demo's scene on the framework, for the conformance program.
-add_library(gamecore STATIC ${SCENE_SOURCES})
-target_include_directories(gamecore PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(gamecore PUBLIC framework)
-
 if(VORNEL_BUILD_EXAMPLES)
   vornel_add_game(game ${SCENE_SOURCES} DATA ${PROJECT_SOURCE_DIR}/data)
 endif()
 
 if(VORNEL_BUILD_TOOLS)
+  # The demo's scene on the framework, for the conformance program.
+  add_library(demo_scene OBJECT ${SCENE_SOURCES})
+  target_link_libraries(demo_scene PUBLIC framework)
   add_subdirectory(conformance)
 endif()
 

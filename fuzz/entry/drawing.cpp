@@ -31,47 +31,31 @@ Box Rectangle(long long x, long long y, long long width, long long height) {
 const Box Anywhere = {-(1ll << 40), -(1ll << 40), 1ll << 40, 1ll << 40};
 const Box Nowhere = {0, 0, 0, 0};
 
-// The four edges of an outline as the fills give them, as one hull.
-Box OutlineHull(long long x, long long y, long long width, long long height) {
-  Box edges[4] = {{x, y + height - 1, x + width, y + height},
-                  {x + width - 1, y, x + width, y + height},
-                  {x, y, x + width, y + 1},
-                  {x, y, x + 1, y + height}};
-  Box hull = {1ll << 40, 1ll << 40, -(1ll << 40), -(1ll << 40)};
-  for (const Box& e : edges) {
-    if (e.left >= e.right || e.top >= e.bottom) continue;
-    hull = Box{std::min(hull.left, e.left), std::min(hull.top, e.top), std::max(hull.right, e.right),
-               std::max(hull.bottom, e.bottom)};
-  }
-  return hull;
+// Where a one-pixel outline of the rectangle (x, y, width, height) may draw: its own box. A
+// side of no length still leaves the edges across it, one pixel thick, at the rectangle's first
+// column or row and at the one before its end, so the box reaches from the lesser of those to
+// past the greater; a rectangle empty both ways draws nothing.
+Box OutlineBound(long long x, long long y, long long width, long long height) {
+  if (width <= 0 && height <= 0) return Nowhere;
+  return Box{std::min(x, x + width - 1), std::min(y, y + height - 1), std::max(x + 1, x + width),
+             std::max(y + 1, y + height)};
 }
 
-// The edges the clipped outline's steps give, taken in 64 bits, as one hull. For a window
-// on the screen they lie in it; for one left of or above the screen the cut to 0 comes first,
-// so an edge may fall on column or row 0 outside it, as the steps say.
-Box ClippedOutlineHull(long long x, long long y, long long width, long long height, long long clipLeft,
-                       long long clipTop, long long clipWidth, long long clipHeight) {
-  bool top = clipTop < y && y < clipTop + clipHeight;
-  bool bottom = clipTop < y + height - 1 && y + height - 1 < clipTop + clipHeight;
-  bool left = clipLeft < x && x < clipLeft + clipWidth;
-  bool right = clipLeft < x + width - 1 && x + width - 1 < clipLeft + clipWidth;
-  if (x < 0) width += x, x = 0;
-  if (y < 0) height += y, y = 0;
-  if (x < clipLeft) width -= clipLeft - x, x = clipLeft;
-  if (x + width > clipLeft + clipWidth) width = clipLeft + clipWidth - x;
-  if (y < clipTop) height -= clipTop - y, y = clipTop;
-  if (y + height > clipTop + clipHeight) height = clipTop + clipHeight - y;
-  Box hull = {1ll << 40, 1ll << 40, -(1ll << 40), -(1ll << 40)};
-  Box edges[4] = {Rectangle(x, y, width, 1), Rectangle(x, y + height - 1, width, 1), Rectangle(x, y, 1, height),
-                  Rectangle(x + width - 1, y, 1, height)};
-  bool drawn[4] = {top, bottom, left, right};
-  for (int i = 0; i < 4; i++) {
-    const Box& e = edges[i];
-    if (!drawn[i] || e.left >= e.right || e.top >= e.bottom) continue;
-    hull = Box{std::min(hull.left, e.left), std::min(hull.top, e.top), std::max(hull.right, e.right),
-               std::max(hull.bottom, e.bottom)};
-  }
-  return hull;
+// Where a clipped outline may draw. Only an edge whose own row or column lies inside the
+// window, past its first row or column, is drawn at all; of the edges, only what lies in the
+// rectangle cut to the window and to the screen's origin (an edge may keep its own line there
+// where that cut leaves no width or height, as OutlineBound's edges do).
+Box ClippedOutlineBound(long long x, long long y, long long width, long long height, long long clipLeft,
+                        long long clipTop, long long clipWidth, long long clipHeight) {
+  long long clipRight = clipLeft + clipWidth, clipBottom = clipTop + clipHeight;
+  auto within = [](long long v, long long first, long long end) { return first < v && v < end; };
+  bool anyEdge = within(y, clipTop, clipBottom) || within(y + height - 1, clipTop, clipBottom) ||
+                 within(x, clipLeft, clipRight) || within(x + width - 1, clipLeft, clipRight);
+  if (!anyEdge) return Nowhere;
+  long long left = std::max({x, 0ll, clipLeft}), right = std::min(x + width, clipRight);
+  long long top = std::max({y, 0ll, clipTop}), bottom = std::min(y + height, clipBottom);
+  return Box{std::min(left, right - 1), std::min(top, bottom - 1), std::max(left + 1, right),
+             std::max(top + 1, bottom)};
 }
 
 struct Copy {
@@ -231,7 +215,7 @@ class Drawing {
     if (clipped) clipLeft = X(), clipTop = Y(), clipWidth = X(), clipHeight = Y();
     Box window = Rectangle(clipLeft, clipTop, clipWidth, clipHeight);
     Box rect = Rectangle(x, y, width, height);
-    Box hull = OutlineHull(x, y, width, height);
+    Box hull = OutlineBound(x, y, width, height);
     IDirectDrawSurface7* on = (op % 2) ? Surface() : pScreen;
     int code = 200 + 10 * op;
     switch (op) {
@@ -254,7 +238,7 @@ class Drawing {
         DrawFrameClippedOn(x, y, width, height, clipLeft, clipTop, clipWidth, clipHeight, colour, on);
         break;
     }
-    return {on, ClippedOutlineHull(x, y, width, height, clipLeft, clipTop, clipWidth, clipHeight), code};
+    return {on, ClippedOutlineBound(x, y, width, height, clipLeft, clipTop, clipWidth, clipHeight), code};
   }
 
   Step PixelStep(int what, const Copy& screen, int* wrong) {

@@ -118,6 +118,10 @@ void TestInjectKey(HWND window, int virtualKey, bool down, bool repeat, bool alt
   HostInjectKey(HostWindowOfHandle(window), HostKeyOfVirtualKey(virtualKey), down, repeat, alt, true);
 }
 
+void TestInjectHostKeyWith(HWND window, int hostKey, bool down, int modifiers) {
+  HostInjectKeyWith(HostWindowOfHandle(window), hostKey, down, modifiers);
+}
+
 void TestInjectKeypadKey(HWND window, int hostKey, bool down, bool numLock) {
   HostInjectKey(HostWindowOfHandle(window), hostKey, down, false, false, numLock);
 }

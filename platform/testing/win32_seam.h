@@ -42,6 +42,8 @@ int TestKeyQueryCount(int virtualKey);
 // Events put into the host's queue as the user would make them; the next PeekMessageA turns
 // them into messages for the window. Mouse positions are in window coordinates.
 void TestInjectKey(HWND window, int virtualKey, bool down, bool repeat = false, bool alt = false);
+// A key by its host code (HOST_KEY_*: the scan code) with HostTestModifier flags held.
+void TestInjectHostKeyWith(HWND window, int hostKey, bool down, int modifiers);
 // A keypad key by its scan code (0x47 to 0x53), with NumLock on or off.
 void TestInjectKeypadKey(HWND window, int scanCode, bool down, bool numLock);
 void TestInjectText(HWND window, const char* utf8);  // typed characters, as the host reports them

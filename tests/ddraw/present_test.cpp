@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "layer_helpers.h"
 #include "testing/seam.h"
@@ -117,6 +118,93 @@ TEST_F(Present, AltEnterSwitchesBetweenAWindowAndTheFullScreenUnseen) {
     EXPECT_EQ(h, size[1]);
     ExpectWindowPixel(0, 0, 255, 0, 0);
     ExpectWindowPixel(w - 1, h - 1, 0, 0, 255);
+  }
+}
+
+// A run of frames, each changing a little of the screen as a game's frames do, drawn on the
+// screen surface and copied whole onto the primary, or drawn onto the primary itself: after
+// each, every window pixel shows the nearest pixel of what the primary holds, scaled in the
+// full screen and one to one in a window. The expected picture is kept here, pixel by pixel.
+TEST_F(Present, FramesThatChangeLittleShowEveryChangeAndKeepTheRest) {
+  Start(16);
+  std::vector<WORD> onScreen(800 * 600), onPrimary;
+  auto write = [&](IDirectDrawSurface7* s, std::vector<WORD>* model, int x, int y, WORD v) {
+    DDSURFACEDESC2 desc;
+    memset(&desc, 0, sizeof desc);
+    desc.dwSize = sizeof desc;
+    RECT one = {x, y, x + 1, y + 1};
+    ASSERT_EQ(s->Lock(&one, &desc, DDLOCK_WAIT, NULL), DD_OK);
+    *static_cast<WORD*>(desc.lpSurface) = v;
+    ASSERT_EQ(s->Unlock(&one), DD_OK);
+    (*model)[(size_t)y * 800 + x] = v;
+  };
+  auto fill = [&](IDirectDrawSurface7* s, std::vector<WORD>* model, RECT r, WORD v) {
+    ASSERT_EQ(ColourFill(s, &r, v), DD_OK);
+    for (int y = r.top; y < r.bottom; y++)
+      for (int x = r.left; x < r.right; x++) (*model)[(size_t)y * 800 + x] = v;
+  };
+  auto show = [&] {
+    Show();
+    onPrimary = onScreen;
+  };
+  auto expectWindow = [&](const char* step) {
+    int w = 0, h = 0;
+    ASSERT_TRUE(TestWindowSize(Window, &w, &h));
+    int sw = w, sh = w * 3 / 4;
+    if (sh > h) sh = h, sw = h * 4 / 3;
+    int x0 = (w - sw) / 2, y0 = (h - sh) / 2, wrong = 0;
+    for (int y = y0; y < y0 + sh && wrong < 5; y++)
+      for (int x = x0; x < x0 + sw && wrong < 5; x++) {
+        BYTE r = 0, g = 0, b = 0;
+        ASSERT_TRUE(TestWindowPixel(Window, x, y, &r, &g, &b));
+        WORD p = onPrimary[(size_t)((y - y0) * 600 / sh) * 800 + (x - x0) * 800 / sw];
+        if (r >> 3 != p >> 11 || g >> 2 != ((p >> 5) & 63) || b >> 3 != (p & 31)) {
+          ADD_FAILURE() << step << ": window pixel " << x << "," << y << " (" << w << "x" << h << ") is " << (int)r
+                        << "," << (int)g << "," << (int)b << ", not 5-6-5 " << std::hex << p << std::dec;
+          wrong++;
+        }
+      }
+  };
+  // A pattern first, shown whole.
+  for (int band = 0; band < 600; band += 40) fill(screen, &onScreen, RECT{0, band, 800, band + 20}, 0x39E7);
+  show();
+  expectWindow("first frame");
+  for (int pass = 0; pass < 2; pass++) {
+    SCOPED_TRACE(pass == 0 ? "full screen" : "in a window");
+    // Pixels on both sides of tile edges and in the last row and column.
+    for (int p : {0, 15, 16, 63, 64, 799}) write(screen, &onScreen, p, p < 600 ? p : 599, (WORD)(0x1234 + p));
+    show();
+    expectWindow("single pixels");
+    // A line across many tiles, then the same line gone again.
+    fill(screen, &onScreen, RECT{5, 301, 797, 303}, 0xF81F);
+    show();
+    expectWindow("a line");
+    fill(screen, &onScreen, RECT{5, 301, 797, 303}, 0);
+    show();
+    expectWindow("the line gone");
+    // Straight onto the primary: a fill, then a copy of part of the screen to an odd place.
+    onScreen = onPrimary;
+    fill(primary, &onPrimary, RECT{790, 590, 800, 600}, 0x07E0);
+    expectWindow("a fill on the primary");
+    RECT part = {0, 0, 70, 33};
+    ASSERT_EQ(primary->BltFast(333, 251, screen, &part, DDBLTFAST_WAIT), DD_OK);
+    for (int y = 0; y < 33; y++)
+      for (int x = 0; x < 70; x++) onPrimary[(size_t)(251 + y) * 800 + 333 + x] = onScreen[(size_t)y * 800 + x];
+    expectWindow("part of the screen copied onto the primary");
+    // The whole screen again: the primary's own changes are undone.
+    show();
+    expectWindow("the screen again");
+    if (pass == 0) {  // Alt+Enter: into a window
+      TestInjectKey(Window, VK_MENU, true);
+      TestInjectKey(Window, VK_RETURN, true, false, true);
+      TestInjectKey(Window, VK_RETURN, false, false, true);
+      TestInjectKey(Window, VK_MENU, false);
+      MSG m;
+      while (PeekMessageA(&m, NULL, 0, 0, PM_REMOVE)) {
+      }
+      show();
+      expectWindow("the first frame in a window");
+    }
   }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Reads a "screen.bmp" written by F12 (800 by 600, 16 bits stored as 5-5-5) and checks it.
+"""Reads a "screen.bmp" written by F12 (the screen's size, 16 bits stored as 5-5-5) and checks it.
 
   screen.py complete SCREEN              the file holds all the bytes its header gives
+  screen.py size SCREEN                  prints "width height" of the picture
   screen.py expect SCREEN X Y R G B      the pixel at (X, Y) is the colour MakeColor(R, G, B)
                                          draws, as the file stores it
   screen.py box SCREEN R G B             prints "left top right bottom" (inclusive) of the
@@ -77,7 +78,9 @@ def main(argv):
             fail("%s holds %d bytes of %d" % (path, len(data), size))
         return
     rows = pixels(path)
-    if command == "expect":
+    if command == "size":
+        print(len(rows[0]), len(rows))
+    elif command == "expect":
         x, y, r, g, b = map(int, argv[2:7])
         got, want = rows[y][x], stored(r, g, b)
         if got != want:

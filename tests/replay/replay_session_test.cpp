@@ -5,6 +5,7 @@
 // with the status and message a person needs.
 #include <gtest/gtest.h>
 #include <stdio.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -80,11 +81,17 @@ std::vector<int64_t> PlaySession(Player& player, int joystick) {
   LPDIRECTSOUNDBUFFER buffer = NULL;
   EXPECT_EQ(DS_OK, sound->CreateSoundBuffer(&description, &buffer, NULL));
   buffer->Play(0, 0, 0);
+  LARGE_INTEGER frequency = {};
+  got.push_back(QueryPerformanceFrequency(&frequency));
+  got.push_back(frequency.QuadPart);
 
   for (int turn = 0; turn < 8; turn++) {
     player.Turn(window, turn, joystick);
     got.push_back(GetTickCount());
     got.push_back(timeGetTime());
+    LARGE_INTEGER count = {};
+    got.push_back(QueryPerformanceCounter(&count));
+    got.push_back(count.QuadPart);
     got.push_back(GetAsyncKeyState(VK_LEFT));
     got.push_back(GetAsyncKeyState('A'));
     MSG m;
@@ -275,6 +282,37 @@ TEST_F(ReplaySessionDeathTest, AnotherCallThanTheRecordingsEndsTheReplayNamingBo
       testing::ExitedWithCode(3), "the game called GetAsyncKeyState\\(37\\), where the recording holds GetAsyncKeyState\\(39\\)");
 }
 
+// Without VORNEL_REPLAY_FAST a replay keeps the recorded pace: the clocks' readings 300 ms
+// apart, and the counter's 200 ms apart, are served no sooner than that after the first.
+TEST_F(ReplaySession, AReplayThatIsNotFastWaitsForEachReadingsTime) {
+  Record frequency = Of(RECORD_PERFORMANCE_FREQUENCY, 1, 1000);
+  std::string path = WriteRecording(File("pace.vrec"), {Of(RECORD_TICK_COUNT, 1000), Of(RECORD_TICK_COUNT, 1300),
+                                                        frequency, Of(RECORD_PERFORMANCE_COUNTER, 1, 50),
+                                                        Of(RECORD_PERFORMANCE_COUNTER, 1, 250)});
+  ReplaySettings settings;
+  settings.replay = path;
+  ReplayStartWith(settings);
+  auto now = [] {
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+  };
+  double start = now();
+  EXPECT_EQ(1000u, GetTickCount());
+  EXPECT_EQ(1300u, GetTickCount());
+  EXPECT_GE(now() - start, 300.0);
+  LARGE_INTEGER value;
+  EXPECT_TRUE(QueryPerformanceFrequency(&value));
+  EXPECT_EQ(1000, value.QuadPart);
+  double counted = now();
+  EXPECT_TRUE(QueryPerformanceCounter(&value));
+  EXPECT_EQ(50, value.QuadPart);
+  EXPECT_TRUE(QueryPerformanceCounter(&value));
+  EXPECT_EQ(250, value.QuadPart);
+  EXPECT_GE(now() - counted, 200.0);
+  PlatformStop();
+}
+
 TEST_F(ReplaySessionDeathTest, ARecordingThatEndsEndsTheProgramWithStatusZeroAfterTheLastValue) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   std::string path = WriteRecording(File("end.vrec"), {Of(RECORD_TICK_COUNT, 5), Of(RECORD_KEY_STATE, VK_LEFT, 0x8000)});
@@ -287,6 +325,36 @@ TEST_F(ReplaySessionDeathTest, ARecordingThatEndsEndsTheProgramWithStatusZeroAft
         exit(1);
       },
       testing::ExitedWithCode(0), "all served");
+}
+
+void CloseDuringReplay(const std::string& path) {
+  HWND window = MakeWindow();
+  ReplayFast(path);
+  MSG m;
+  PeekMessageA(&m, NULL, 0, 0, PM_REMOVE);
+  TestInjectClose(window);
+  PeekMessageA(&m, NULL, 0, 0, PM_REMOVE);
+  exit(1);  // never reached: the close ends the replay
+}
+
+void SignalDuringReplay(const std::string& path) {
+  MakeWindow();
+  ReplayFast(path);
+  MSG m;
+  PeekMessageA(&m, NULL, 0, 0, PM_REMOVE);
+  TestInjectQuit();
+  PeekMessageA(&m, NULL, 0, 0, PM_REMOVE);
+  exit(1);
+}
+
+// The player's input is left out of a replay, but closing its window (or a signal) ends it.
+TEST_F(ReplaySessionDeathTest, ClosingTheWindowOrASignalEndsAReplay) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Record emptyPeek = Of(RECORD_PEEK);
+  emptyPeek.flags = RecordPeekRemoved;
+  std::string path = WriteRecording(File("peeks.vrec"), {emptyPeek, emptyPeek, emptyPeek});
+  EXPECT_EXIT(CloseDuringReplay(path), testing::ExitedWithCode(0), "replay: stopped at frame 0");
+  EXPECT_EXIT(SignalDuringReplay(path), testing::ExitedWithCode(0), "replay: stopped at frame 0");
 }
 
 TEST_F(ReplaySessionDeathTest, AGameThatEndsBeforeItsRecordingEndsWithStatusThree) {

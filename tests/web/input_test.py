@@ -94,6 +94,17 @@ class InputTest(web_lib.SharedBrowserTest):
         self.press("KeyB", "b", "b")
         self.expect(["input: keydown 66 48 0", "input: char 98", "input: keyup 66 48 0"])
 
+    def test_altgr_types_its_characters(self):
+        # Browsers on Windows report AltGr as Ctrl with Alt: German AltGr+Q "@", AltGr+7 "{",
+        # AltGr+E the euro sign (0x88 in the code page), as plain keys, not system ones.
+        for code, key, virtual, scan, character in [("KeyQ", "@", 0x51, 0x10, 64), ("Digit7", "{", 0x37, 0x08, 123),
+                                                    ("KeyE", "€", 0x45, 0x12, 0x88)]:
+            self.page.send("Input.dispatchKeyEvent", {"type": "keyDown", "code": code, "key": key, "text": key,
+                                                      "modifiers": 3})
+            self.page.send("Input.dispatchKeyEvent", {"type": "keyUp", "code": code, "key": key, "modifiers": 3})
+            self.expect(["input: keydown %d %d 0" % (virtual, scan), "input: char %d" % character,
+                         "input: keyup %d %d 0" % (virtual, scan)])
+
     def test_the_mouse_is_in_pixels_of_the_scaled_screen(self):
         # The 800 by 600 screen fills the 1024 by 768 viewport: 1.28 viewport pixels a pixel.
         for x, y, sx, sy in [(512, 384, 400, 300), (0, 0, 0, 0), (1023, 767, 799, 599), (130, 70, 101, 54)]:

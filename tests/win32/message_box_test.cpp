@@ -204,4 +204,24 @@ TEST_F(MessageBoxWindow, ASignalAsksEveryWindowToClose) {
   EXPECT_EQ(m.message, (UINT)WM_CLOSE);
 }
 
+// After a signal no further box shows (a failed step inside another reports twice): the
+// second report returns at once, its message on stderr, and the program goes on ending.
+TEST_F(MessageBoxWindow, NoBoxShowsAfterASignal) {
+  Turn = [](int turn) {
+    if (turn == 1) TestInjectQuit();
+  };
+  EXPECT_EQ(MessageBoxA(owner, "first", "Brevok", MB_OK), IDOK);
+  Turns = 0;
+  Turn = [](int turn) {
+    if (turn == 3) TestInjectMessageBoxKey(VK_RETURN);  // a box shown after all is dismissed
+  };
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(MessageBoxA(owner, "second", "Brevok", MB_OK), IDOK);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Brevok: second\n");
+  EXPECT_EQ(Turns, 0);
+  MSG m;
+  ASSERT_TRUE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.message, (UINT)WM_CLOSE);
+}
+
 }  // namespace

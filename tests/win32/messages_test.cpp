@@ -6,6 +6,7 @@
 
 #include "both/messages_fixture.h"
 #include "both/test_window.h"
+#include "host/host_testing.h"
 #include "testing/seam.h"
 
 namespace {
@@ -112,6 +113,47 @@ TEST_F(Messages, CharactersAreCodePage1251Bytes) {
   EXPECT_EQ(taken[0].message, (UINT)WM_CHAR);
   EXPECT_EQ(taken[0].wParam, (WPARAM)'b');
 }
+
+// AltGr, reported by the host as the right Alt or as Ctrl with Alt, types the layout's third
+// characters as plain keys do (German AltGr+Q "@", AltGr+7 "{", AltGr+E the euro sign); Alt
+// alone still makes system keys and characters.
+struct ModifiedKeyCase {
+  const char* name;
+  int modifiers;  // HostTestModifier flags
+  int hostKey;
+  const char* text;
+  UINT keyMessage, charMessage;
+  WPARAM character;
+};
+
+class ModifiedKeys : public Messages, public testing::WithParamInterface<ModifiedKeyCase> {};
+
+TEST_P(ModifiedKeys, TypeAsThePlatformTakesTheirModifiers) {
+  const ModifiedKeyCase& k = GetParam();
+  TestInjectHostKeyWith(window, k.hostKey, true, k.modifiers);
+  TestInjectText(window, k.text);
+  TestInjectHostKeyWith(window, k.hostKey, false, k.modifiers);
+  std::vector<MSG> taken = TakeAllMessages();
+  ASSERT_EQ(taken.size(), 3u);
+  EXPECT_EQ(taken[0].message, k.keyMessage);
+  EXPECT_EQ(((DWORD)taken[0].lParam >> 29) & 1, k.keyMessage == (UINT)WM_SYSKEYDOWN ? 1u : 0u);  // Alt's context bit
+  EXPECT_EQ(taken[1].message, k.charMessage);
+  EXPECT_EQ(taken[1].wParam, k.character);
+  EXPECT_EQ(taken[2].message, k.keyMessage + 1);  // the key's up message
+}
+
+void PrintTo(const ModifiedKeyCase& k, std::ostream* out) { *out << k.name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ModifiedKeys,
+    testing::Values(ModifiedKeyCase{"AltGrQ", HOST_TEST_RIGHT_ALT, 0x10, "@", WM_KEYDOWN, WM_CHAR, '@'},
+                    ModifiedKeyCase{"AltGr7", HOST_TEST_RIGHT_ALT, 0x08, "{", WM_KEYDOWN, WM_CHAR, '{'},
+                    ModifiedKeyCase{"AltGrE", HOST_TEST_RIGHT_ALT, 0x12, "\xE2\x82\xAC", WM_KEYDOWN, WM_CHAR, 0x88},
+                    ModifiedKeyCase{"FrenchAltGr0", HOST_TEST_RIGHT_ALT, 0x0B, "@", WM_KEYDOWN, WM_CHAR, '@'},
+                    ModifiedKeyCase{"CtrlAltQ", HOST_TEST_LEFT_CTRL | HOST_TEST_LEFT_ALT, 0x10, "@", WM_KEYDOWN,
+                                    WM_CHAR, '@'},
+                    ModifiedKeyCase{"AltQ", HOST_TEST_LEFT_ALT, 0x10, "q", WM_SYSKEYDOWN, WM_SYSCHAR, 'q'}),
+    [](const testing::TestParamInfo<ModifiedKeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Messages, EnterTypesACarriageReturnOnlyWhenTranslated) {
   TestInjectKey(window, VK_RETURN, true);

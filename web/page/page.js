@@ -8,11 +8,22 @@
     say('This page needs a browser with WebAssembly.');
     return;
   }
-  var program = new URLSearchParams(location.search).get('program') || document.body.dataset.program || 'game';
+  var params = new URLSearchParams(location.search);
+  var program = params.get('program') || document.body.dataset.program || 'game';
   if (!/^[A-Za-z0-9_.+-]+$/.test(program)) {
     say('No such program.');
     return;
   }
+  // Recordings and replays (docs/replays.md): ?record records the session, ?replay=NAME
+  // replays NAME from beside the page, ?replay alone one the player picks; &fast replays
+  // without waits, ?frames writes the frame log. Every file the program writes is offered
+  // for download when it is closed, so the recording and the frame log are once the game ends.
+  var environment = {};
+  if (params.has('record')) environment.VORNEL_RECORD = '/recording.vrec';
+  if (params.has('record') || params.has('frames')) environment.VORNEL_FRAME_LOG = '/frames.txt';
+  if (params.has('fast')) environment.VORNEL_REPLAY_FAST = '1';
+  var replay = params.get('replay');
+  var replayBytes = null;
   var settings = window.Module || {};
   window.Module = Object.assign(settings, {
     canvas: document.getElementById('screen'),
@@ -30,8 +41,51 @@
       say('The program stopped: ' + what);
     },
   });
-  var script = document.createElement('script');
-  script.src = program + '.js';
-  script.onerror = function() { say('The program ' + program + ' could not be loaded.'); };
-  document.body.appendChild(script);
+  var before = window.Module.preRun ? [].concat(window.Module.preRun) : [];
+  window.Module.preRun = before.concat([function() {
+    for (var name in environment) ENV[name] = environment[name];
+    if (replayBytes) {
+      FS.writeFile('/replay.vrec', replayBytes);
+      ENV.VORNEL_REPLAY = '/replay.vrec';
+    }
+  }]);
+  var start = function() {
+    var script = document.createElement('script');
+    script.src = program + '.js';
+    script.onerror = function() { say('The program ' + program + ' could not be loaded.'); };
+    document.body.appendChild(script);
+  };
+  var startReplaying = function(bytes) {
+    replayBytes = new Uint8Array(bytes);
+    start();
+  };
+  if (replay === null) {
+    start();
+  } else if (replay !== '') {
+    if (!/^[A-Za-z0-9_.\/-]+$/.test(replay) || replay.indexOf('..') >= 0 || replay.charAt(0) === '/') {
+      say('No such recording.');
+      return;
+    }
+    say('Loading the recording…');
+    fetch(replay).then(function(response) {
+      if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+      return response.arrayBuffer();
+    }).then(startReplaying, function(e) {
+      say('The recording ' + replay + ' could not be loaded (' + e.message + ').');
+    });
+  } else {
+    say('Pick a recording to replay: ');
+    var picker = document.createElement('input');
+    picker.type = 'file';
+    picker.id = 'recording';
+    picker.accept = '.vrec';
+    picker.addEventListener('change', function() {
+      if (!picker.files.length) return;
+      picker.files[0].arrayBuffer().then(function(bytes) {
+        picker.remove();
+        startReplaying(bytes);
+      });
+    });
+    status.appendChild(picker);
+  }
 })();

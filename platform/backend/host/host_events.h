@@ -29,6 +29,8 @@ struct HostEvent {
   int key;         // keys: a HOST_KEY code, 0 for a key the backend cannot name
   bool repeat;     // a key held down repeating
   bool alt;        // Alt held with the key
+  bool altGraph;   // AltGr held with the key (the right Alt, or Ctrl with Alt as the platform
+                   // takes AltGr): the key and its characters are no system key's
   bool numLock;    // NumLock on with the key: the keypad gives digits, not the keys marked on it
   int x, y;        // mouse position in screen pixels (window pixels while no screen is shown)
   int button;      // a HostButton

@@ -17,12 +17,22 @@ struct HostPixels {
   int pitch;
   int width, height;
   int redShift, greenShift, blueShift;
+  // The pixels still hold everything drawn before the last show, and the window shows them
+  // (no new pixels, nothing of the window uncovered or resized since): drawing and showing
+  // only what changed is enough.
+  bool kept;
 };
 
 // Opens the window's pixels for drawing; false when the window has none. Every successful
-// lock is ended by HostShowPixels, which shows what was drawn at once.
+// lock is ended by HostShowPixels, which shows what was drawn at once, or by
+// HostShowPixelRects, which shows only the rectangles given (the rest of the window as at the
+// last show: for pixels locked as kept).
 bool HostLockPixels(HostWindow window, HostPixels* pixels);
 void HostShowPixels(HostWindow window);
+struct HostRect {
+  int x, y, width, height;
+};
+void HostShowPixelRects(HostWindow window, const HostRect* rects, int count);
 
 struct HostPlacement {
   int x, y, width, height;

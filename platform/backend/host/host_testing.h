@@ -8,6 +8,9 @@
 
 // Events put into the backend's queue, so that the whole translation into messages runs.
 bool HostInjectKey(HostWindow window, int key, bool down, bool repeat, bool alt, bool numLock = false);
+// A key with the modifiers the host reports held with it.
+enum HostTestModifier { HOST_TEST_LEFT_ALT = 1, HOST_TEST_RIGHT_ALT = 2, HOST_TEST_LEFT_CTRL = 4 };
+bool HostInjectKeyWith(HostWindow window, int key, bool down, int modifiers);
 bool HostInjectText(HostWindow window, const char* utf8);
 bool HostInjectMouseMove(HostWindow window, int x, int y);  // window coordinates
 bool HostInjectButton(HostWindow window, int button, bool down, int clicks, int x, int y);

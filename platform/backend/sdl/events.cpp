@@ -25,6 +25,8 @@ bool Translate(const SDL_Event& e, HostEvent* out) {
       out->key = SdlHostKeyOf(e.key.keysym.scancode);
       out->repeat = e.key.repeat != 0;
       out->alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+      out->altGraph = (e.key.keysym.mod & (KMOD_RALT | KMOD_MODE)) != 0 ||
+                      ((e.key.keysym.mod & KMOD_CTRL) != 0 && (e.key.keysym.mod & KMOD_ALT) != 0);
       out->numLock = (e.key.keysym.mod & KMOD_NUM) != 0;
       return Ours(out->window);
     case SDL_TEXTINPUT:
@@ -52,7 +54,9 @@ bool Translate(const SDL_Event& e, HostEvent* out) {
         case SDL_WINDOWEVENT_MINIMIZED: out->kind = HOST_EVENT_MINIMISED; return true;
         case SDL_WINDOWEVENT_RESTORED: out->kind = HOST_EVENT_RESTORED; return true;
         case SDL_WINDOWEVENT_CLOSE: out->kind = HOST_EVENT_CLOSE; return true;
-        case SDL_WINDOWEVENT_SHOWN: SdlWindowShown(out->window); return false;
+        case SDL_WINDOWEVENT_SHOWN: SdlWindowUncovered(out->window), SdlWindowShown(out->window); return false;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: SdlWindowUncovered(out->window); return false;
         default: return false;
       }
     case SDL_QUIT:

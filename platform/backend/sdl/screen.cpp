@@ -27,6 +27,12 @@ bool SizeImage(size_t pixels) {
   return true;
 }
 
+// The window surface last shown: its pixels are kept for the next lock of that window, until
+// the window is uncovered or resized.
+HostWindow ShownWindow = 0;
+SDL_Surface* ShownSurface = NULL;
+int ShownWidth = 0, ShownHeight = 0;
+
 bool Direct(const SDL_Surface* s) {
   return s->format->BytesPerPixel == 4 && s->format->Rloss == 0 && s->format->Gloss == 0 && s->format->Bloss == 0;
 }
@@ -44,12 +50,13 @@ bool HostLockPixels(HostWindow window, HostPixels* pixels) {
   if (target == NULL) return false;
   if (!Direct(target)) {
     if (!SizeImage((size_t)target->w * target->h)) return false;
-    *pixels = HostPixels{reinterpret_cast<uint8_t*>(Image), target->w * 4, target->w, target->h, 16, 8, 0};
+    *pixels = HostPixels{reinterpret_cast<uint8_t*>(Image), target->w * 4, target->w, target->h, 16, 8, 0, false};
     return true;
   }
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+  bool kept = window == ShownWindow && target == ShownSurface && target->w == ShownWidth && target->h == ShownHeight;
   *pixels = HostPixels{static_cast<uint8_t*>(target->pixels), target->pitch, target->w, target->h,
-                       target->format->Rshift, target->format->Gshift, target->format->Bshift};
+                       target->format->Rshift, target->format->Gshift, target->format->Bshift, kept};
   return true;
 }
 
@@ -64,10 +71,33 @@ void HostShowPixels(HostWindow window) {
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   SDL_UpdateWindowSurface(sdl);
+  ShownWindow = window;
+  ShownSurface = target;
+  ShownWidth = target->w;
+  ShownHeight = target->h;
+}
+
+void HostShowPixelRects(HostWindow window, const HostRect* rects, int count) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  SDL_Surface* target = SurfaceOf(window);
+  if (target == NULL) return;
+  if (!Direct(target) || window != ShownWindow || target != ShownSurface) {
+    HostShowPixels(window);
+    return;
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  static_assert(sizeof(HostRect) == sizeof(SDL_Rect), "a host rectangle is laid out as SDL's");
+  if (count > 0) SDL_UpdateWindowSurfaceRects(sdl, reinterpret_cast<const SDL_Rect*>(rects), count);
+}
+
+void SdlWindowUncovered(HostWindow window) {
+  if (window == ShownWindow) ShownWindow = 0;
 }
 
 void SdlFreeScreenImage() {
   free(Image);
   Image = NULL;
   ImagePixels = ImageCapacity = 0;
+  ShownWindow = 0;
+  ShownSurface = NULL;
 }

@@ -12,6 +12,12 @@ SDL_Window* SdlWindowOf(HostWindow window);  // NULL for a number of no window o
 // without a window manager nobody else gives it.
 void SdlWindowShown(HostWindow window);
 
+// The window was uncovered or resized: its next picture is shown whole.
+void SdlWindowUncovered(HostWindow window);
+
+// False when the window's display has no window manager to take a full-screen request.
+bool SdlWindowManagerRuns(SDL_Window* window);
+
 // The screen size shown in the window; false while no display mode is set.
 bool SdlScreenSizeOf(HostWindow window, int* width, int* height);
 // A point of the window in screen pixels (unchanged while no mode is set), held on the screen.
@@ -31,6 +37,10 @@ bool SdlWindowLost(HostWindow window);
 void SdlNoteSystemEvent(const SDL_Event& event);
 // A lost window whose destruction is not reported yet; false when there is none.
 bool SdlTakeLoss(HostWindow* window);
+// The display's connection is lost: SDL's video cannot be asked for anything more (it would
+// wait for ever for the server's answers), not even to destroy its windows or stop; the video
+// is left as it is for the process's end.
+bool SdlDisplayLost();
 
 int SdlHostKeyOf(int sdlScancode);  // 0 for a key with no host code
 int SdlScancodeOf(int key);         // 0 for a host code SDL has no key for

@@ -3,9 +3,15 @@
 // to such an error, where SDL passes errors on, ends the process at once with no teardown. So
 // an error about one of our own windows is taken as its loss and otherwise ignored, the
 // server's DestroyNotify reports the loss, and every other error goes on as before.
+// The whole connection lost (xkill, xdotool windowkill, a server that ends) is, by Xlib's
+// default, a few lines of its own and the end of the process, with no teardown: files half
+// written, sound cut. Here it is the loss of every window on it, reported in one line, so the
+// program tears down as after a window destroyed from outside; Xlib, told not to end the
+// process, makes every later call on the dead connection return at once.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <dlfcn.h>
+#include <stdio.h>
 
 #include "sdl/sdl_shared.h"
 
@@ -54,15 +60,35 @@ int OnXError(Display* display, XErrorEvent* error) {
   return Previous != NULL ? Previous(display, error) : 0;
 }
 
-// Ours goes in front of the handler SDL sets as its video starts.
-void InstallErrorHandler() {
+bool ConnectionLost = false;
+
+int OnIoError(Display* display) {
+  if (!ConnectionLost) fprintf(stderr, "The connection to the display was lost: the program ends.\n");
+  ConnectionLost = true;
+  for (Watched& w : Table)
+    if (w.display == display) w.lost = true;
+  return 0;
+}
+
+void StayAfterIoError(Display*, void*) {}
+
+// Ours goes in front of the handler SDL sets as its video starts. The connection's loss is
+// taken over only where Xlib can be told to go on after it (libX11 1.7 and later).
+void InstallErrorHandler(Display* display) {
   auto setHandler = XlibCall<XErrorHandler (*)(XErrorHandler)>("XSetErrorHandler");
   if (setHandler == NULL) return;
   XErrorHandler current = setHandler(OnXError);
   if (current != OnXError) Previous = current;
+  auto setIoHandler = XlibCall<XIOErrorHandler (*)(XIOErrorHandler)>("XSetIOErrorHandler");
+  auto setExitHandler = XlibCall<void (*)(Display*, XIOErrorExitHandler, void*)>("XSetIOErrorExitHandler");
+  if (setIoHandler == NULL || setExitHandler == NULL) return;
+  setExitHandler(display, StayAfterIoError, NULL);
+  setIoHandler(OnIoError);
 }
 
 }  // namespace
+
+bool SdlDisplayLost() { return ConnectionLost; }
 
 void SdlWatchForLoss(SDL_Window* window) {
   Watched* slot = NULL;
@@ -85,7 +111,7 @@ void SdlWatchForLoss(SDL_Window* window) {
     slot->display = info.info.x11.display;
     slot->xid = info.info.x11.window;
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-    InstallErrorHandler();
+    InstallErrorHandler(slot->display);
   }
 }
 

@@ -13,6 +13,7 @@ namespace {
 struct ScreenRecord {
   HostWindow window;  // 0: a free slot
   int width, height;
+  bool coversDesktop;  // full screen made by the backend, where no window manager does it
 };
 ScreenRecord Screens[8];
 
@@ -51,6 +52,17 @@ bool ChooseVideoDrivers() {
   return true;
 }
 
+// The borderless window over the whole desktop of its display.
+void CoverDesktop(SDL_Window* sdl) {
+  SDL_Rect whole;
+  int display = SDL_GetWindowDisplayIndex(sdl);
+  SDL_SetWindowBordered(sdl, SDL_FALSE);
+  if (display >= 0 && SDL_GetDisplayBounds(display, &whole) == 0) {
+    SDL_SetWindowPosition(sdl, whole.x, whole.y);
+    SDL_SetWindowSize(sdl, whole.w, whole.h);
+  }
+}
+
 }  // namespace
 
 // The X11 driver connects to the session bus through libdbus, whose state is given back only
@@ -59,13 +71,17 @@ bool ChooseVideoDrivers() {
 extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 SDL_Window* SdlWindowOf(HostWindow window) {
-  if (window == 0 || SDL_WasInit(SDL_INIT_VIDEO) == 0) return NULL;
+  if (window == 0 || SDL_WasInit(SDL_INIT_VIDEO) == 0 || SdlDisplayLost()) return NULL;
   return SDL_GetWindowFromID(window);
 }
 
 HostWindow HostCreateWindow(const char* title, int x, int y, int width, int height) {
   // Closing the window is the program's business (a close message), not a reason to quit.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  if (SdlDisplayLost()) {
+    Remember("the connection to the display was lost");
+    return 0;
+  }
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && !ChooseVideoDrivers()) {
     Remember("no video driver that shows windows");
     return 0;
@@ -86,6 +102,10 @@ HostWindow HostCreateWindow(const char* title, int x, int y, int width, int heig
 }
 
 void HostDestroyWindow(HostWindow window) {
+  if (SdlDisplayLost()) {
+    if (ScreenRecord* r = FindScreen(window)) *r = ScreenRecord{};
+    return;
+  }
   SDL_Window* sdl = SdlWindowOf(window);
   if (sdl == NULL) return;
   if (ScreenRecord* r = FindScreen(window)) *r = ScreenRecord{};
@@ -149,9 +169,14 @@ void HostShowScreen(HostWindow window, int width, int height) {
         r = &slot;
         break;
       }
-  if (r != NULL) *r = ScreenRecord{window, width, height};
+  if (r != NULL) *r = ScreenRecord{window, width, height, false};
   // The window's own framebuffer: one backed by a renderer texture presents slowly.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (r != NULL && !SdlWindowManagerRuns(sdl)) {
+    CoverDesktop(sdl);
+    r->coversDesktop = true;
+    return;
+  }
   SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
@@ -160,18 +185,19 @@ void HostSetFullScreen(HostWindow window, bool fullScreen) {
   int sw, sh;
   if (sdl == NULL || !SdlScreenSizeOf(window, &sw, &sh)) return;
   int display = SDL_GetWindowDisplayIndex(sdl);
+  ScreenRecord* r = FindScreen(window);
   if (fullScreen) {
     // Where no window manager takes the full-screen state, the window's own size and place
     // cover the desktop.
-    SDL_Rect whole;
-    SDL_SetWindowBordered(sdl, SDL_FALSE);
-    if (display >= 0 && SDL_GetDisplayBounds(display, &whole) == 0) {
-      SDL_SetWindowPosition(sdl, whole.x, whole.y);
-      SDL_SetWindowSize(sdl, whole.w, whole.h);
+    CoverDesktop(sdl);
+    if (!SdlWindowManagerRuns(sdl)) {
+      r->coversDesktop = true;
+      return;
     }
     SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
   }
+  r->coversDesktop = false;
   SDL_SetWindowFullscreen(sdl, 0);
   SDL_SetWindowBordered(sdl, SDL_TRUE);
   SDL_Rect desk;
@@ -188,7 +214,10 @@ void HostSetFullScreen(HostWindow window, bool fullScreen) {
 
 bool HostIsFullScreen(HostWindow window) {
   SDL_Window* sdl = SdlWindowOf(window);
-  return sdl != NULL && (SDL_GetWindowFlags(sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (sdl == NULL) return false;
+  ScreenRecord* r = FindScreen(window);
+  if (r != NULL && r->coversDesktop) return true;
+  return (SDL_GetWindowFlags(sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 // Read at each placement, so that a test (or a player's shell) that changes it is followed.

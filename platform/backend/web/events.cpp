@@ -80,6 +80,7 @@ void Translate(const WebPageEvent& page) {
       e.key = WebKeyOfDomCode(page.text);
       e.repeat = down && (page.flags & WEB_FLAG_REPEAT) != 0;
       e.alt = (page.flags & WEB_FLAG_ALT) != 0;
+      e.altGraph = (page.flags & WEB_FLAG_ALT_GRAPH) != 0;
       e.numLock = Input.numLock = (page.flags & WEB_FLAG_NUM_LOCK) != 0;
       if (e.key != 0) Input.keys[e.key] = down;
       break;

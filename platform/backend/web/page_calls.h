@@ -16,7 +16,8 @@ enum WebPageEventKind {
   WEB_PAGE_ACTIVE,        // detail: 1 when the page is shown and has the focus, 0 when not
   WEB_PAGE_RESIZE,        // x, y: the viewport's new size in CSS pixels
 };
-enum { WEB_FLAG_REPEAT = 1, WEB_FLAG_ALT = 2, WEB_FLAG_NUM_LOCK = 4 };
+// WEB_FLAG_ALT_GRAPH: AltGr, which browsers on some systems report as Ctrl with Alt.
+enum { WEB_FLAG_REPEAT = 1, WEB_FLAG_ALT = 2, WEB_FLAG_NUM_LOCK = 4, WEB_FLAG_ALT_GRAPH = 8 };
 
 struct WebPageEvent {
   int32_t kind;

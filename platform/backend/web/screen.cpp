@@ -62,6 +62,7 @@ bool HostLockPixels(HostWindow window, HostPixels* pixels) {
   pixels->redShift = 0;
   pixels->greenShift = 8;
   pixels->blueShift = 16;
+  pixels->kept = false;  // the canvas takes the whole picture each time
   return true;
 }
 
@@ -75,4 +76,9 @@ void HostShowPixels(HostWindow window) {
     web_canvas_put(reinterpret_cast<const uint8_t*>(w->pixels.data()), width, height);
   }
   WebWaitAfterFrame();
+}
+
+void HostShowPixelRects(HostWindow window, const HostRect* rects, int count) {
+  (void)rects, (void)count;
+  HostShowPixels(window);
 }

@@ -131,13 +131,18 @@ bool Source::Expand() {
   const uint8_t* end = bits_ + layout_.imageBytes;
   uint32_t x = 0, row = 0;  // row counted from the bottom
   const uint32_t width = Width(), height = Height();
-  auto put = [&](uint8_t index) {
-    if (x < width && row < height) {
+  // Pixel i of a run or literal of n pixels from x; only those on the image are visited, so
+  // runs past a row's end cost nothing.
+  auto put = [&](uint32_t n, auto pixel) {
+    if (row < height && x < width) {
+      uint32_t inside = width - x < n ? width - x : n;
       uint64_t at = (uint64_t)(height - 1 - row) * width + x;
-      indices_[at] = index;
-      set_[at] = 1;
+      for (uint32_t i = 0; i < inside; i++) {
+        indices_[at + i] = pixel(i);
+        set_[at + i] = 1;
+      }
     }
-    x++;
+    x += n;
   };
   // The platform expands 4-bit data a byte at a time: a run that ends inside a byte also
   // writes the byte's other pixel, with the next pixel the run would have had, though it
@@ -149,7 +154,7 @@ bool Source::Expand() {
     uint8_t count = p[0], value = p[1];
     p += 2;
     if (count > 0) {
-      for (uint32_t i = 0; i < count; i++) put(four ? (i & 1 ? value & 15 : value >> 4) : value);
+      put(count, [&](uint32_t i) { return (uint8_t)(four ? (i & 1 ? value & 15 : value >> 4) : value); });
       spill(count & 1 ? value & 15 : value >> 4);
       continue;
     }
@@ -166,7 +171,7 @@ bool Source::Expand() {
     } else {  // literal pixels, padded to a 16-bit boundary
       uint32_t bytes = four ? (value + 1) / 2 : value;
       if ((uint64_t)(end - p) < bytes) break;
-      for (uint32_t i = 0; i < value; i++) put(four ? (i & 1 ? p[i / 2] & 15 : p[i / 2] >> 4) : p[i]);
+      put(value, [&](uint32_t i) { return (uint8_t)(four ? (i & 1 ? p[i / 2] & 15 : p[i / 2] >> 4) : p[i]); });
       if (value & 1) spill(p[value / 2] & 15);
       p += (bytes + 1) & ~1u;
       if (p > end) p = end;

@@ -108,6 +108,57 @@ struct Copy {
 
 void CopyPlain(const Copy& c) { CopyRows(c.dst, c.dstPitch, c.src, c.srcPitch, c.width * (c.bits / 8), c.height); }
 
+// Copies a row and marks the tiles whose pixels it changed: each piece of the row within one
+// tile column is compared first and copied only where it differs, so that the unchanged
+// destination is only read. The first piece may start within its tile; pieces are `bytes`
+// long, the last `lastBytes`.
+WIDEST_VECTORS void CopyRowMarking(BYTE* __restrict dst, const BYTE* __restrict src, int pieces, int firstBytes,
+                                   int bytes, int lastBytes, uint8_t* tiles) {
+  for (int i = 0; i < pieces; i++) {
+    int n = i == 0 ? firstBytes : i == pieces - 1 ? lastBytes : bytes;
+    uint64_t diff = 0;
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+      uint64_t a, b;
+      memcpy(&a, src + k, 8);
+      memcpy(&b, dst + k, 8);
+      diff |= a ^ b;
+    }
+    for (; k < n; k++) diff |= (uint64_t)(src[k] ^ dst[k]);
+    if (diff != 0) {
+      memcpy(dst, src, (size_t)n);
+      tiles[i] = 1;
+    }
+    dst += n;
+    src += n;
+  }
+}
+
+// A plain copy onto the primary from another surface: only the tiles it changed are noted
+// for the next present.
+void CopyOntoPrimary(const Copy& c, const RECT& d) {
+  DdrawState& ddraw = Ddraw();
+  auto& shown = ddraw.present;
+  const PixelBuffer& b = ddraw.primary->buffer;
+  size_t across = (size_t)TilesAcross(b.width);
+  if (shown.whole || shown.drawn.size() != across * TilesDown(b.height)) {
+    CopyPlain(c);
+    NoteDrawn(d);
+    return;
+  }
+  int bpp = c.bits / 8;
+  int firstTile = d.left / TileColumns, lastTile = (d.right - 1) / TileColumns;
+  int pieces = lastTile - firstTile + 1;
+  int firstEnd = (firstTile + 1) * TileColumns < d.right ? (firstTile + 1) * TileColumns : d.right;
+  int firstBytes = (firstEnd - d.left) * bpp;
+  int lastBytes = pieces > 1 ? (d.right - lastTile * TileColumns) * bpp : firstBytes;
+  for (int y = 0; y < c.height; y++) {
+    uint8_t* tiles = &shown.drawn[(size_t)((d.top + y) / TileRows) * across + firstTile];
+    CopyRowMarking(c.dst + (size_t)y * c.dstPitch, c.src + (size_t)y * c.srcPitch, pieces, firstBytes,
+                   TileColumns * bpp, lastBytes, tiles);
+  }
+}
+
 void CopyKeyed(const Copy& c, DWORD key) {
   switch (c.bits) {
     case 8: KeyedRows(c.dst, c.dstPitch, c.src, c.srcPitch, c.width, c.height, (BYTE)key); break;
@@ -205,13 +256,18 @@ bool Transfer(DdrawSurface* dest, const RECT& d, DdrawSurface* source, const REC
       case 16: ScaleRows<WORD>(db, d, src, srcPitch, sw, sh, keyed, (WORD)key); break;
       default: ScaleRows<DWORD>(db, d, src, srcPitch, sw, sh, keyed, key); break;
     }
+    if (dest == Ddraw().primary) NoteDrawn(d);
     return true;
   }
   Copy c{PixelAt(db, d.left, d.top), db.pitch, src, srcPitch, sw, sh, db.bits};
+  bool ontoPrimary = dest == Ddraw().primary;
   if (keyed)
     CopyKeyed(c, key);
+  else if (ontoPrimary && dest != source)
+    CopyOntoPrimary(c, d);  // notes what it changed
   else
     CopyPlain(c);
+  if (ontoPrimary && (keyed || dest == source)) NoteDrawn(d);
   return true;
 }
 
@@ -236,6 +292,7 @@ HRESULT IDirectDrawSurface7::Blt(LPRECT destRect, LPDIRECTDRAWSURFACE7 sourceSur
     RECT d = destRect ? *destRect : WholeOf(buffer);
     if (!InsideSurface(d, buffer)) return DDERR_INVALIDRECT;
     Fill(buffer, d, fx->dwFillColor);
+    if (self == Ddraw().primary) NoteDrawn(d);
   } else {
     if (sourceSurface == NULL) return DDERR_INVALIDPARAMS;
     DdrawSurface* source = FindSurface(sourceSurface);
@@ -247,7 +304,7 @@ HRESULT IDirectDrawSurface7::Blt(LPRECT destRect, LPDIRECTDRAWSURFACE7 sourceSur
     if (!InsideSurface(d, buffer) || !InsideSurface(s, source->buffer)) return DDERR_INVALIDRECT;
     if (!Transfer(self, d, source, s, (flags & DDBLT_KEYSRC) && source->hasSourceKey)) return DDERR_OUTOFMEMORY;
   }
-  if (self == Ddraw().primary) PresentPrimary();
+  if (self == Ddraw().primary) PresentPrimaryDrawn();
   return DD_OK;
 }
 
@@ -269,6 +326,6 @@ HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, LPDIRECTDRAWSURFACE7 sour
   RECT d{(LONG)x, (LONG)y, (LONG)right, (LONG)bottom};
   if (!Transfer(self, d, source, s, (flags & DDBLTFAST_SRCCOLORKEY) && source->hasSourceKey))
     return DDERR_OUTOFMEMORY;
-  if (self == Ddraw().primary) PresentPrimary();
+  if (self == Ddraw().primary) PresentPrimaryDrawn();
   return DD_OK;
 }

@@ -118,6 +118,7 @@ HRESULT IDirectDraw7::CreateSurface(LPDDSURFACEDESC2 desc, LPDIRECTDRAWSURFACE7*
       primary->caps |= DDSCAPS_FRONTBUFFER;
     }
     ddraw.primary = primary;
+    ddraw.present.whole = true;  // a new primary is shown whole first
     *surface = primary;
     return DD_OK;
   }

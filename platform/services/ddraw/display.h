@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ddraw/ddraw_objects.h"
+#include "host/host_screen.h"
 #include "pixels/pixel_rows.h"
 #include "win32/handle_table.h"
 #include "win32/service_state.h"
@@ -29,6 +30,13 @@ struct DdrawState {
     RowScale scale;
     std::vector<uint16_t> widened, lastRow;
     std::vector<uint32_t> converted;
+    // What the window shows against the primary: the tiles of the primary drawn since the
+    // last present (one byte each, TileRows rows by TileColumns pixels, row by row), unless
+    // the whole primary must be shown again.
+    std::vector<uint8_t> drawn;
+    std::vector<HostRect> rects;  // scratch: the rectangles of one present
+    bool whole = true;
+    const DdrawSurface* shownPrimary = nullptr;  // the primary the window showed last
   } present;
 };
 
@@ -61,3 +69,15 @@ inline bool SurfaceBusy(const DdrawSurface* s) { return s->locked || s->dc != NU
 
 // Shows the primary's pixels in the window (nothing when there is no window).
 void PresentPrimary();
+// The same after copies and fills onto the primary that noted what they drew: only the tiles
+// drawn since the last present are converted and shown, where the window kept its pixels.
+void PresentPrimaryDrawn();
+
+// The primary's tiles for presenting only what changed.
+const int TileRows = 16;
+const int TileColumns = 64;
+inline int TilesAcross(int width) { return (width + TileColumns - 1) / TileColumns; }
+inline int TilesDown(int height) { return (height + TileRows - 1) / TileRows; }
+// Notes the rectangle of the primary as drawn; false when there is no memory for the note
+// (the next present then shows the whole primary).
+void NoteDrawn(const RECT& r);

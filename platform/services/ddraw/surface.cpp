@@ -85,7 +85,7 @@ void DeleteSurface(DdrawSurface* s) {
   if (s->palette) s->palette->Release();
   if (ChargesVideoMemory(s->caps))
     ddraw.videoMemoryUsed -= std::min(ddraw.videoMemoryUsed, (DWORD)((size_t)s->buffer.pitch * s->buffer.height));
-  if (ddraw.primary == s) ddraw.primary = NULL;
+  if (ddraw.primary == s) ddraw.primary = NULL, ddraw.present.whole = true;
   ddraw.surfaces.Remove(s);
 }
 

@@ -1,13 +1,18 @@
-// The drawing service's state: its device contexts and its fonts.
+// The drawing service's state: its device contexts, its fonts, and the nearest-entry search of
+// the last palette that bitmaps were transferred onto.
 #pragma once
+
+#include <memory>
 
 #include "gdi/device_context.h"
 #include "gdi/font_cache.h"
+#include "pixels/palette_search.h"
 #include "win32/handle_table.h"
 
 struct GdiState {
   FontCache fonts;
   HandleTable<DeviceContext, HDC> contexts{0x00E00010, 4};
+  std::unique_ptr<PaletteSearch> paletteSearch;
 };
 
 // The state, started at the first call that needs it.

@@ -11,28 +11,70 @@
 #include <memory>
 
 #include "gdi/device_context.h"
+#include "gdi/gdi_state.h"
 #include "dib/bitmap_dib.h"
+#include "pixels/palette_search.h"
 #include "win32/layer_clock.h"
 #include "win32/no_throw.h"
 
 namespace {
 
-// A 32-bit buffer also takes the fourth byte the decoded pixel carries.
+// A 32-bit buffer also takes the fourth byte the decoded pixel carries. An 8-bit buffer's
+// palette is searched through the service's PaletteSearch, made afresh at the first colour
+// that needs it when the palette has changed; without memory for it, every entry is tried.
 struct Converter {
+  explicit Converter(const PixelBuffer* b) : buffer(b) {}
   const PixelBuffer* buffer;
   DWORD lastRgb = 0xFFFFFFFF;  // one remembered colour saves the palette search on runs
   DWORD lastPixel = 0;
-  DWORD operator()(DWORD rgb) {
+  PaletteSearch* search = NULL;
+  bool searchTried = false;
+  DWORD operator()(DWORD rgb) { return buffer->bits == 32 ? To32(rgb) : buffer->bits == 16 ? To16(rgb) : To8(rgb); }
+  static DWORD To32(DWORD rgb) { return rgb; }  // 8-8-8 and the fourth byte as decoded
+  static DWORD To16(DWORD rgb) { return (rgb >> 8 & 0xF800) | (rgb >> 5 & 0x07E0) | (rgb >> 3 & 0x001F); }
+  DWORD To8(DWORD rgb) {
     BYTE r = (BYTE)(rgb >> 16), g = (BYTE)(rgb >> 8), b = (BYTE)rgb;
-    if (buffer->bits == 32) return PixelFromRgb(*buffer, r, g, b) | (rgb & 0xFF000000);
-    if (buffer->bits != 8) return PixelFromRgb(*buffer, r, g, b);
     if (rgb != lastRgb) {
       lastRgb = rgb;
-      lastPixel = PixelFromRgb(*buffer, r, g, b);
+      if (!searchTried) {
+        searchTried = true;
+        search = SearchOf(buffer->palette);
+      }
+      lastPixel = search ? search->Nearest(r, g, b) : PixelFromRgb(*buffer, r, g, b);
     }
     return lastPixel;
   }
+  static PaletteSearch* SearchOf(const uint8_t* palette) {
+    std::unique_ptr<PaletteSearch>& kept = Gdi().paletteSearch;
+    if (kept && kept->IsFor(palette)) return kept.get();
+    kept.reset();
+    return NoThrow((PaletteSearch*)NULL, [&] {
+      kept.reset(new PaletteSearch(palette));
+      return kept.get();
+    });
+  }
 };
+
+// Decoded pixels converted onto one row of the buffer from (x, y), each only where `set` says
+// so (NULL: every one); the depth is chosen once for the row.
+template <typename Pixel, typename Convert>
+void StoreRowAs(Pixel* out, const DWORD* rgb, const BYTE* set, int n, Convert convert) {
+  if (set == NULL) {
+    for (int i = 0; i < n; i++) out[i] = (Pixel)convert(rgb[i]);
+  } else {
+    for (int i = 0; i < n; i++)
+      if (set[i]) out[i] = (Pixel)convert(rgb[i]);
+  }
+}
+
+void StoreRow(const PixelBuffer& b, int x, int y, const DWORD* rgb, const BYTE* set, int n, Converter& convert) {
+  uint8_t* at = b.pixels + (size_t)y * b.pitch;
+  switch (b.bits) {
+    case 8: StoreRowAs(at + x, rgb, set, n, [&](DWORD c) { return convert.To8(c); }); break;
+    case 16: StoreRowAs(reinterpret_cast<uint16_t*>(at) + x, rgb, set, n, Converter::To16); break;
+    default: StoreRowAs(reinterpret_cast<uint32_t*>(at) + x, rgb, set, n, Converter::To32); break;
+  }
+}
 
 // One decoded source row at a time, and the AND of the rows one destination row takes.
 struct RowCache {
@@ -88,7 +130,7 @@ int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeigh
   // The source rectangle's top row.
   long long top = direct && s.layout().height < 0 ? 0 : height - ySrc - srcHeight;
   const PixelBuffer& b = dc->buffer;
-  Converter convert{&b};
+  Converter convert(&b);
   // Only the destination rows and columns on the buffer.
   long long dyFirst = yDest < 0 ? -(long long)yDest : 0, dyEnd = (long long)b.height - yDest;
   long long dxFirst = xDest < 0 ? -(long long)xDest : 0, dxEnd = (long long)b.width - xDest;
@@ -119,8 +161,9 @@ int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeigh
       long long from = dxFirst, to = dxEnd;
       if (xSrc + from < 0) from = -(long long)xSrc;
       if (xSrc + to > width) to = width - xSrc;
-      for (long long dx = from; dx < to; dx++)
-        if (!direct || cache.set[xSrc + dx]) StorePixel(b, (int)(xDest + dx), (int)(yDest + dy), convert(row[xSrc + dx]));
+      if (from < to)
+        StoreRow(b, (int)(xDest + from), (int)(yDest + dy), row + xSrc + from, direct ? cache.set.get() + xSrc + from : NULL,
+                 (int)(to - from), convert);
       continue;
     }
     for (long long dx = dxFirst; dx < dxEnd; dx++) {

@@ -44,6 +44,10 @@ uint8_t NextRecordKind();
 // naming the call, what the recording holds and the frame.
 [[noreturn]] void ReplayMismatch(const std::string& call, const std::string& recorded);
 
+// The window was closed, or the program asked to end from outside, during a replay: it ends
+// (status 0) where it is.
+[[noreturn]] void ReplayInterrupted();
+
 // A frame went to the screen: its line in the frame log, its record (or its check in a
 // replay).
 void NoteFramePresented(const PixelBuffer& screen);
@@ -53,6 +57,10 @@ uint32_t FramesPresented();
 // A replay of a recorded millisecond clock reading: sleeps until the reading's time has come,
 // counted from the replay's first reading, unless the replay is fast.
 void PaceReplayedMilliseconds(uint32_t ms);
+// The same for the performance counter, in counts of the recorded frequency (10^9 a second
+// until the recording gave another).
+void PaceReplayedCounter(int64_t count);
+void NoteReplayedFrequency(int64_t countsPerSecond);
 // The first screen mode the game set, into the recording's header.
 void NoteScreenMode(uint32_t width, uint32_t height, uint32_t bits);
 

@@ -40,6 +40,10 @@ struct ReplayState {
   bool paced = false;
   uint32_t lastPacedMs = 0;
   long long paceNs = 0;
+  bool counterPaced = false;
+  int64_t lastCount = 0;
+  long long counterPaceNs = 0;
+  int64_t frequency = 1000000000LL;
 };
 
 ServiceState<ReplayState> State;
@@ -235,6 +239,11 @@ void ReplayMismatch(const std::string& call, const std::string& recorded) {
   EndProgram(3);
 }
 
+void ReplayInterrupted() {
+  fprintf(stderr, "replay: stopped at frame %u\n", State.Get().frames);
+  EndProgram(0);
+}
+
 void NoteFramePresented(const PixelBuffer& screen) {
   ReplayState& s = S();
   s.frames++;
@@ -267,6 +276,27 @@ void PaceReplayedMilliseconds(uint32_t ms) {
     if (s.paceNs > now) SleepUntilNanoseconds(s.paceNs);
   }
   s.lastPacedMs = ms;
+}
+
+void PaceReplayedCounter(int64_t count) {
+  ReplayState& s = S();
+  if (s.fast) return;
+  long long now = MonotonicNanoseconds();
+  if (!s.counterPaced) {
+    s.counterPaced = true;
+    s.counterPaceNs = now;
+  } else {
+    // Counts to nanoseconds in whole seconds and the rest, so that nothing overflows.
+    int64_t counts = count - s.lastCount;
+    s.counterPaceNs += (long long)(counts / s.frequency * 1000000000LL) +
+                       (long long)((double)(counts % s.frequency) * 1e9 / (double)s.frequency);
+    if (s.counterPaceNs > now) SleepUntilNanoseconds(s.counterPaceNs);
+  }
+  s.lastCount = count;
+}
+
+void NoteReplayedFrequency(int64_t countsPerSecond) {
+  if (countsPerSecond > 0) S().frequency = countsPerSecond;
 }
 
 void NoteScreenMode(uint32_t width, uint32_t height, uint32_t bits) {

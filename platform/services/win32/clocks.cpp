@@ -3,9 +3,10 @@
 //
 // A frame that busy-waits on the clock would keep a core busy for nothing: when the program
 // reads the clock again within the millisecond it last read, and has called nothing else of
-// the layer since, the read sleeps until the next millisecond begins (an absolute sleep on
-// the same monotonic clock, so it cannot end early) and returns that millisecond. The wait
-// ends on the same tick as before, after a few wake-ups instead of millions of reads.
+// the layer since, the read sleeps until a later millisecond begins (an absolute sleep on the
+// same monotonic clock, so it cannot end early; poll_planner.h says which) and returns that
+// millisecond. The wait ends on the same tick as before, after a few wake-ups instead of
+// millions of reads.
 #include <errno.h>
 #include <time.h>
 
@@ -13,6 +14,7 @@
 #include "seam_points.h"
 #include "win32/kernel.h"
 #include "win32/layer_clock.h"
+#include "win32/poll_planner.h"
 
 std::atomic<unsigned> TheLayerCallCount{0};
 
@@ -20,13 +22,7 @@ namespace {
 
 const long long NsPerMs = 1000000;
 
-// The program's last read: its millisecond and the count of layer calls then.
-struct LastRead {
-  bool made;
-  long long ms;
-  unsigned calls;
-};
-LastRead Last = {false, 0, 0};
+PollPlanner Planner;
 
 long long MonotonicNs() { return MonotonicNanoseconds(); }
 void SleepUntilNs(long long ns) { SleepUntilNanoseconds(ns); }
@@ -36,11 +32,12 @@ DWORD ReadProgramClock() {
   if (SeamClock(&seam)) return seam;  // a test's time never sleeps
   long long ms = MonotonicNs() / NsPerMs;
   unsigned calls = TheLayerCallCount.load(std::memory_order_relaxed);
-  if (Last.made && Last.calls == calls && ms == Last.ms) {
-    SleepUntilNs((ms + 1) * NsPerMs);
+  long long wake = Planner.BeforeRead(ms, calls);
+  if (wake >= 0) {
+    SleepUntilNs(wake * NsPerMs);
     ms = MonotonicNs() / NsPerMs;
   }
-  Last = LastRead{true, ms, calls};
+  Planner.Answered(ms, calls);
   return (DWORD)ms;
 }
 
@@ -81,21 +78,58 @@ DWORD timeGetTime(void) { return ProgramClock(RECORD_TIME_GET_TIME); }
 // Nanoseconds of the monotonic clock; while a test sets the time, its milliseconds.
 BOOL QueryPerformanceCounter(LARGE_INTEGER* count) {
   CountLayerCall();
-  if (count == NULL) return FALSE;
-  uint32_t seam;
-  count->QuadPart = SeamClock(&seam) ? (LONGLONG)seam * NsPerMs : (LONGLONG)MonotonicNs();
-  return TRUE;
+  if (Replaying()) {
+    Record r = TakeRecord(RECORD_PERFORMANCE_COUNTER);
+    if (r.v[0] == 0) return FALSE;
+    if (count == NULL) ReplayMismatch("QueryPerformanceCounter(NULL)", RecordCallName(r.kind));
+    count->QuadPart = r.v[1];
+    PaceReplayedCounter(r.v[1]);
+    return TRUE;
+  }
+  BOOL result = FALSE;
+  if (count != NULL) {
+    uint32_t seam;
+    count->QuadPart = SeamClock(&seam) ? (LONGLONG)seam * NsPerMs : (LONGLONG)MonotonicNs();
+    result = TRUE;
+  }
+  if (Recording()) {
+    Record r;
+    r.kind = RECORD_PERFORMANCE_COUNTER;
+    r.v[0] = result;
+    r.v[1] = result ? count->QuadPart : 0;
+    Record1(r);
+  }
+  return result;
 }
 
 BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency) {
-  if (frequency == NULL) return FALSE;
-  frequency->QuadPart = 1000000000LL;
-  return TRUE;
+  if (Replaying()) {
+    Record r = TakeRecord(RECORD_PERFORMANCE_FREQUENCY);
+    if (r.v[0] == 0) return FALSE;
+    if (frequency == NULL) ReplayMismatch("QueryPerformanceFrequency(NULL)", RecordCallName(r.kind));
+    frequency->QuadPart = r.v[1];
+    NoteReplayedFrequency(r.v[1]);
+    return TRUE;
+  }
+  BOOL result = FALSE;
+  if (frequency != NULL) {
+    frequency->QuadPart = 1000000000LL;
+    result = TRUE;
+  }
+  if (Recording()) {
+    Record r;
+    r.kind = RECORD_PERFORMANCE_FREQUENCY;
+    r.v[0] = result;
+    r.v[1] = result ? frequency->QuadPart : 0;
+    Record1(r);
+  }
+  return result;
 }
 
-// A test's time moves on by the sleep instead.
+// A test's time moves on by the sleep instead; a fast replay does not wait.
 void Sleep(DWORD milliseconds) {
   CountLayerCall();
+  if (Replaying() && ReplayFast()) return;
   if (SeamSleep(milliseconds) || milliseconds == 0) return;
   SleepUntilNs(MonotonicNs() + (long long)milliseconds * NsPerMs);
 }

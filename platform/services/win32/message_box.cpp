@@ -20,6 +20,7 @@
 #include "win32/host_translation.h"
 #include "win32/no_throw.h"
 #include "win32/service_parts.h"
+#include "win32/win32_state.h"
 #include "win32/window.h"
 
 namespace {
@@ -255,6 +256,13 @@ int MessageBoxLive(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   if (SeamCallFails("MessageBoxA", &failure)) return 0;
   if (text == NULL) text = "";
   if (caption == NULL) caption = "";
+  // After a signal the program is ending: a box would keep it alive (FatalError's second
+  // report of a failed step inside another, say), so the message goes to stderr instead.
+  if (Win32().queue.endAsked)
+    return NoThrow(IDOK, [&] {
+      fprintf(stderr, "%s: %s\n", Cp1251ToUtf8(caption).c_str(), Cp1251ToUtf8(text).c_str());
+      return IDOK;
+    });
   if (SeamMessageBox(owner, text, caption, type, IsWindowVisible(owner) != 0)) return IDOK;
   return NoThrow(0, [&] {
     if (!ShowBox(owner, text, caption))

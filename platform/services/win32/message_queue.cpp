@@ -35,11 +35,12 @@ void QueueInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Queue().input.push_back(Make(window, message, wParam, lParam));
 }
 
-// A key message's lParam: repeat count, scan code, extended key, Alt, previous state, release.
+// A key message's lParam: repeat count, scan code, extended key, Alt (not AltGr), previous
+// state, release.
 LPARAM KeyParam(const HostEvent& in, bool up) {
   DWORD p = 1 | ((DWORD)in.key & 0xFF) << 16;
   if (in.key & HOST_KEY_EXTENDED) p |= 1u << 24;
-  if (in.alt) p |= 1u << 29;
+  if (in.alt && !in.altGraph) p |= 1u << 29;
   if (up || in.repeat) p |= 1u << 30;
   if (up) p |= 1u << 31;
   return (LPARAM)(LONG)p;
@@ -164,8 +165,9 @@ void QueueInputOf(const HostEvent& in) {
         return;
       }
       // With Alt held (or for Alt itself) keys are system keys, which the default procedure
-      // acts on (Alt+F4 closes the window).
-      bool system = in.alt || virtualKey == VK_MENU;
+      // acts on (Alt+F4 closes the window). AltGr is no Alt here: as on the platform, where it
+      // is Ctrl with Alt, its keys are plain ones and type their characters (@, {, the euro).
+      bool system = !in.altGraph && (in.alt || virtualKey == VK_MENU);
       UINT message = system ? (up ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (up ? WM_KEYUP : WM_KEYDOWN);
       QueueInput(window, message, (WPARAM)virtualKey, KeyParam(in, up));
       if (!up)
@@ -311,8 +313,9 @@ void RecordPeek(BOOL result, const MSG* message, bool remove) {
 BOOL ReplayPeek(MSG* message, bool remove) {
   HostPumpEvents();
   HostEvent dropped;
-  while (HostTakeEvent(&dropped)) {
-  }
+  while (HostTakeEvent(&dropped))
+    // Closing the window, or a signal, still ends the program.
+    if (dropped.kind == HOST_EVENT_QUIT || dropped.kind == HOST_EVENT_CLOSE) ReplayInterrupted();
   ReplayWindowEvents();
   Record r = TakeRecord(RECORD_PEEK);
   if (((r.flags & RecordPeekRemoved) != 0) != remove)
@@ -382,6 +385,7 @@ void ForgetWindowMessages(HWND window) {
 }
 
 void AskEveryWindowToClose() {
+  Queue().endAsked = true;
   HWND windows[8];
   int n = LiveWindows(windows, 8);
   for (int i = 0; i < n; i++) QueueInput(windows[i], WM_CLOSE, 0, 0);

@@ -43,6 +43,7 @@ struct MessageQueue {
   std::list<QueuedMessage> input;
   bool quitPosted = false;
   int quitCode = 0;
+  bool endAsked = false;  // a signal asked the program to end: no message box shows after it
   QueuedMessage lastTaken = {};  // the key message last taken, for TranslateMessage
   WPARAM buttonsHeld = 0;        // MK_LBUTTON | MK_RBUTTON, as the mouse messages report them
   POINT cursor = {0, 0};

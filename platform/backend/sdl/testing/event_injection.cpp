@@ -30,6 +30,20 @@ bool HostInjectKey(HostWindow window, int key, bool down, bool repeat, bool alt,
   return Push(e);
 }
 
+bool HostInjectKeyWith(HostWindow window, int key, bool down, int modifiers) {
+  SDL_Event e = Blank(down ? SDL_KEYDOWN : SDL_KEYUP);
+  e.key.windowID = window;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.scancode = (SDL_Scancode)SdlScancodeOf(key);
+  e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
+  int mod = KMOD_NUM;
+  if (modifiers & HOST_TEST_LEFT_ALT) mod |= KMOD_LALT;
+  if (modifiers & HOST_TEST_RIGHT_ALT) mod |= KMOD_RALT;
+  if (modifiers & HOST_TEST_LEFT_CTRL) mod |= KMOD_LCTRL;
+  e.key.keysym.mod = (Uint16)mod;
+  return Push(e);
+}
+
 bool HostInjectText(HostWindow window, const char* utf8) {
   SDL_Event e = Blank(SDL_TEXTINPUT);
   e.text.windowID = window;
