@@ -17,7 +17,7 @@ trap 'rm -rf "$out"' EXIT
 checks="demo:800x600:40 panel:800x600:8 pictures:800x600:20"
 for folder in "$source_dir"/examples/*/; do
   name=$(basename "$folder")
-  [[ " $checks" == *" $name:"* ]] || checks+=" $name:any:4"
+  [[ " $checks" == *" $name:"* ]] || checks+=" $name:any:2"  # a scene, not one colour
 done
 for entry in $checks; do
   IFS=: read -r name want least <<<"$entry"
