@@ -39,3 +39,15 @@ if(VORNEL_BUILD_TOOLS)
   target_link_libraries(demo_scene PUBLIC framework)
   add_subdirectory(conformance)
 endif()
+
+# The tests that run on both platforms, as Windows programs in tests/ (tests/on_both/).
+if(VORNEL_TESTS)
+  include(ExternalProject)
+  ExternalProject_Add(on_both_tests
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}/tests/on_both
+    BINARY_DIR ${PROJECT_BINARY_DIR}/tests
+    CMAKE_ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release -DMINGW_THREADS=posix
+               -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/windows/toolchain-mingw64.cmake
+    BUILD_ALWAYS ON
+    INSTALL_COMMAND "")
+endif()

@@ -100,7 +100,7 @@ bash "$source_dir/tests/e2e/example_pictures_test.sh" "$work/pictures/build/pict
   | grep -v '^CRITICAL' || fail "the example built outside the tree"
 
 # Another project that takes the source tree in with FetchContent builds only the library,
-# with none of the tests, tools or examples.
+# with none of the tests, tools or examples, and makes its game with vornel_add_game.
 mkdir -p "$work/outer"
 cp "$work/my game/game.cpp" "$work/outer/"
 cat >"$work/outer/CMakeLists.txt" <<OUTER
@@ -109,8 +109,7 @@ project(outer LANGUAGES C CXX)
 include(FetchContent)
 FetchContent_Declare(vornel SOURCE_DIR "$source_dir")
 FetchContent_MakeAvailable(vornel)
-add_executable(outer game.cpp)
-target_link_libraries(outer PRIVATE vornel::vornel)
+vornel_add_game(outer game.cpp)
 OUTER
 cmake -S "$work/outer" -B "$work/outer/build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
   -DCMAKE_BUILD_TYPE=Release >"$work/outer.log" 2>&1 || { cat "$work/outer.log"; fail "FetchContent configure"; }
