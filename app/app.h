@@ -32,6 +32,10 @@ DWORD WaitFrame(DWORD milliseconds);
 // A steady clock in microseconds (from an unspecified start).
 LONGLONG TimeMicroseconds();
 
+// A folder for the game's own files, named after the window's title (SetGameTitle), made on
+// first use; its path ends with the separator. Empty when none can be made.
+const char* SaveFolder();
+
 // The system's pointer over the window: hidden until shown.
 void ShowPointer(bool shown);
 

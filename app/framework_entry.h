@@ -13,6 +13,7 @@ void StopFramework();
 void StartAppGlobals();
 void StartPointerState();
 void StartKeyPresses();
+void StartSaveFolder();
 void StartDisplayState();
 void StartJoystickState();
 void StartSoundState();

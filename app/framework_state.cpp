@@ -9,6 +9,7 @@ void StartFramework() {
   StartAppGlobals();
   StartPointerState();
   StartKeyPresses();
+  StartSaveFolder();
   StartDisplayState();
   StartJoystickState();
   StartSoundState();

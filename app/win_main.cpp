@@ -1,5 +1,7 @@
 // The program's spine: start-up in its fixed order, then the main loop that takes one window
 // message per turn and runs a frame while the window is active.
+#include <stdio.h>
+
 #include "app/app.h"
 #include "frame_wait.h"
 #include "framework_entry.h"
@@ -32,8 +34,16 @@ bool CreateMainWindow(HINSTANCE instance) {
   return MainWindow != NULL;
 }
 
+// F12's screenshot that cannot be written says so once, and again after one that could.
+void SaveScreenshot(bool& failing) {
+  bool saved = SaveScreenBitmap(0, 0, ScreenWidth, ScreenHeight, pScreen, "screen.bmp");
+  if (!saved && !failing) fprintf(stderr, "F12: screen.bmp could not be written in the working folder\n");
+  failing = !saved;
+}
+
 void RunMainLoop() {
   MSG message;
+  bool screenshotFailing = false;
   for (;;) {
     if (PeekMessageA(&message, NULL, 0, 0, PM_REMOVE)) {
       if (message.message == WM_QUIT) break;
@@ -47,7 +57,7 @@ void RunMainLoop() {
     if (QuitKeyHeld() || QuitRequest) {
       DestroyWindow(MainWindow);
     } else if (KeyHeld(VK_F12) || KeyPresses(VK_F12) > 0) {  // held, or tapped within the frame
-      SaveScreenBitmap(0, 0, ScreenWidth, ScreenHeight, pScreen, "screen.bmp");
+      SaveScreenshot(screenshotFailing);
     }
   }
 }

@@ -144,7 +144,7 @@ function(vornel_add_page_program target data)
   target_link_options(${target} PRIVATE
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
     "-sASYNCIFY_IMPORTS=['web_wait_frame','web_wait_input']"
-    -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sENVIRONMENT=web -lidbfs.js
     "SHELL:--js-library \"${files}/js/host_library.js\"" "SHELL:--pre-js \"${files}/js/run_main.js\""
     ${preload})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS

@@ -157,6 +157,41 @@ std::vector<int16_t> MakeBlip() {
   return s;
 }
 
+// The arena's shot: 0.15 s of noise over a falling 900 Hz tone, fading out.
+std::vector<int16_t> MakeShot() {
+  std::vector<int16_t> s;
+  int n = Rate * 15 / 100;
+  double phase = 0;
+  unsigned noise = 12345;
+  for (int i = 0; i < n; i++) {
+    double t = (double)i / n;
+    phase += 2 * Pi * (900 - 600 * t) / Rate;
+    noise = noise * 1103515245u + 12345u;
+    double hiss = ((double)((noise >> 16) & 0x7FFF) / 16384.0 - 1) * 0.15;
+    s.push_back(ToSample((0.35 * std::sin(phase) + hiss) * (1 - t) * (1 - t)));
+  }
+  return s;
+}
+
+// The arena's music: 4 s that loop, a bass line of four notes under an arpeggio.
+std::vector<int16_t> MakeMusic() {
+  static const double Bass[4] = {110.0, 130.81, 98.0, 146.83};
+  std::vector<int16_t> s;
+  int n = Rate * 4;
+  double bassPhase = 0, leadPhase = 0;
+  for (int i = 0; i < n; i++) {
+    int beat = i / (Rate / 4);  // sixteen beats a loop
+    double within = (double)(i % (Rate / 4)) / (Rate / 4);
+    double bass = Bass[(beat / 4) % 4];
+    double lead = bass * (beat % 4 == 0 ? 4 : beat % 4 == 1 ? 5 : beat % 4 == 2 ? 6 : 8) / 2;
+    bassPhase += 2 * Pi * bass / Rate;
+    leadPhase += 2 * Pi * lead / Rate;
+    double envelope = 1 - within * 0.7;
+    s.push_back(ToSample(0.22 * std::sin(bassPhase) + 0.12 * envelope * std::sin(leadPhase)));
+  }
+  return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -165,11 +200,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string panel = std::string(argv[1]) + "/panel/data", toy = std::string(argv[1]) + "/pictures/data";
+  std::string arena = std::string(argv[1]) + "/arena/data";
   bool ok = Write24(panel + "/icons.bmp", MakeIcons());
   ok = WriteWave16(panel + "/click.wav", Rate, 1, MakeClick()) && ok;
   ok = WriteWave16(panel + "/tone.wav", Rate, 1, MakeTone()) && ok;
   ok = Write24(toy + "/sheet.bmp", MakeSheet()) && ok;
   ok = WriteWave16(toy + "/blip.wav", Rate, 1, MakeBlip()) && ok;
+  ok = WriteWave16(arena + "/shot.wav", Rate, 1, MakeShot()) && ok;
+  ok = WriteWave16(arena + "/music.wav", Rate, 1, MakeMusic()) && ok;
   if (!ok) {
     std::fprintf(stderr, "%s: cannot write the examples' data below %s\n", argv[0], argv[1]);
     return 1;

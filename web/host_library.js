@@ -91,13 +91,48 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // Every file the program writes is offered for download under its name, its newest
-    // bytes taken when the link is followed; a file written under another name and renamed
-    // (as a file is replaced whole) is offered under its new name.
+    // The save folder (/save, mounted over the browser's storage before main) is written back
+    // to the storage whenever a file there is closed, renamed or removed. Writes during a
+    // write-back are written by one more once it ends. Module.webSaves counts those that
+    // ended; Module.webSaving is true while one runs or is due.
+    inSaveFolder: function(path) { return typeof path === 'string' && path.indexOf('/save/') === 0; },
+    saving: false,
+    saveAgain: false,
+    persist: function() {
+      Module['webSaving'] = true;
+      if (WebHost.saving) {
+        WebHost.saveAgain = true;
+        return;
+      }
+      WebHost.saving = true;
+      FS.syncfs(false, function() {
+        WebHost.saving = false;
+        Module['webSaves'] = (Module['webSaves'] || 0) + 1;
+        if (WebHost.saveAgain) {
+          WebHost.saveAgain = false;
+          WebHost.persist();
+        } else {
+          Module['webSaving'] = false;
+        }
+      });
+    },
+
+    // Every file the program writes outside the save folder is offered for download under its
+    // name, its newest bytes taken when the link is followed; a file written under another
+    // name and renamed (as a file is replaced whole) is offered under its new name.
     watchFiles: function() {
-      var write = FS.write, close = FS.close, rename = FS.rename;
+      var write = FS.write, close = FS.close, rename = FS.rename, unlink = FS.unlink;
+      FS.unlink = function(path) {
+        var result = unlink.apply(null, arguments);
+        if (WebHost.inSaveFolder(path)) WebHost.persist();
+        return result;
+      };
       FS.rename = function(from, to) {
         var result = rename.apply(null, arguments);
+        if (WebHost.inSaveFolder(to)) {
+          WebHost.persist();
+          return result;
+        }
         var old = PATH.basename(from);
         if (WebHost.files[old]) {
           delete WebHost.files[old];
@@ -114,7 +149,10 @@ mergeInto(LibraryManager.library, {
       FS.close = function(stream) {
         var path = stream.path, written = stream.webWritten;
         var result = close.apply(null, arguments);
-        if (written && path) WebHost.offerFile(path);
+        if (written && WebHost.inSaveFolder(path))
+          WebHost.persist();
+        else if (written && path)
+          WebHost.offerFile(path);
         return result;
       };
     },

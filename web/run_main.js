@@ -20,3 +20,17 @@ Module['noInitialRun'] = true;
       end(status);
   };
 })();
+
+// The save folder: /save over the browser's storage (IndexedDB) for the page's address, filled
+// from it before main runs. Without storage (a private window that refuses it) it is an
+// ordinary folder that lasts as long as the page.
+Module['preRun'] = [].concat(Module['preRun'] || [], function() {
+  FS.mkdir('/save');
+  try {
+    FS.mount(IDBFS, {}, '/save');
+  } catch (e) {
+    return;
+  }
+  addRunDependency('save-folder');
+  FS.syncfs(true, function() { removeRunDependency('save-folder'); });
+});

@@ -8,8 +8,7 @@ vornel_stage_headers(${PROJECT_SOURCE_DIR}/platform platform.h)
 list(FILTER FRAMEWORK_SOURCES EXCLUDE REGEX "/app/win_main\\.cpp$")
 # The bitmap files read bitmaps by the same layout kernel as our layer's transfer.
 add_library(framework_objects OBJECT ${FRAMEWORK_SOURCES} ${PROJECT_SOURCE_DIR}/platform/kernels/dib/bitmap_dib.cpp)
-target_include_directories(framework_objects PUBLIC ${VORNEL_INCLUDE_DIR}
-  PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform/kernels)
+target_include_directories(framework_objects PUBLIC ${VORNEL_INCLUDE_DIR} PRIVATE ${FRAMEWORK_INCLUDE_DIR})
 set(WINDOWS_SYSTEM_LIBRARIES ddraw dxguid dsound dinput gdi32 winmm shell32 shlwapi)
 
 # The framework without WinMain, for programs with an entry of their own (conformance).
@@ -22,7 +21,7 @@ target_link_options(framework INTERFACE -static -mwindows)
 # the linker reads after ours, calls WinMain: -u WinMain takes it from the archive all the same.
 add_library(vornel STATIC $<TARGET_OBJECTS:framework_objects> ${PROJECT_SOURCE_DIR}/app/win_main.cpp)
 add_library(vornel::vornel ALIAS vornel)
-target_include_directories(vornel PRIVATE ${PROJECT_SOURCE_DIR}
+target_include_directories(vornel PRIVATE ${FRAMEWORK_INCLUDE_DIR}
   PUBLIC $<BUILD_INTERFACE:${VORNEL_INCLUDE_DIR}> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/vornel>)
 target_compile_features(vornel PUBLIC cxx_std_17)
 target_link_libraries(vornel PUBLIC ${WINDOWS_SYSTEM_LIBRARIES})
@@ -39,4 +38,16 @@ if(VORNEL_BUILD_TOOLS)
   add_library(demo_scene OBJECT ${SCENE_SOURCES})
   target_link_libraries(demo_scene PUBLIC framework)
   add_subdirectory(conformance)
+endif()
+
+# The tests that run on both platforms, as Windows programs in tests/ (tests/on_both/).
+if(VORNEL_TESTS)
+  include(ExternalProject)
+  ExternalProject_Add(on_both_tests
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}/tests/on_both
+    BINARY_DIR ${PROJECT_BINARY_DIR}/tests
+    CMAKE_ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release -DMINGW_THREADS=posix
+               -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/windows/toolchain-mingw64.cmake
+    BUILD_ALWAYS ON
+    INSTALL_COMMAND "")
 endif()

@@ -1,13 +1,24 @@
 #include "platform_entry.h"
 
+#include <stdio.h>
+#include <stdlib.h>
+
 #include "ddraw/display.h"
 #include "dinput/dinput_objects.h"
 #include "dsound/dsound_state.h"
 #include "gdi/gdi_state.h"
 #include "replay/replay.h"
+#include "win32/descriptor_limit.h"
 #include "win32/win32_state.h"
 
-void PlatformStart() { ReplayStart(); }
+void PlatformStart() {
+  char why[160];
+  if (!EnoughDescriptors(why, (int)sizeof why)) {
+    fprintf(stderr, "cannot run: %s\n", why);
+    exit(1);
+  }
+  ReplayStart();
+}
 
 void PlatformStop() {
   // Each service stops before the ones it uses: sound and joysticks first, then the surfaces

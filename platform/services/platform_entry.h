@@ -2,10 +2,13 @@
 // platform calls, and not for game code.
 #pragma once
 
-// The start of the layer's run, before WinMain: what the environment asks of the replay
-// service (VORNEL_RECORD, VORNEL_REPLAY, VORNEL_REPLAY_FAST, VORNEL_FRAME_LOG; docs/replays.md)
-// begins here, and a recording that cannot be replayed ends the program with status 2
-// before the game shows anything. Without it the service starts at the first call that needs it.
+// The start of the layer's run, before WinMain. An open-file limit that leaves fewer than 16
+// descriptors free, even with the soft limit raised as far as the hard one allows, ends the
+// program with status 1 and a line that says so: the files it opens would fail one by one,
+// quietly. What the environment asks of the replay service (VORNEL_RECORD, VORNEL_REPLAY,
+// VORNEL_REPLAY_FAST, VORNEL_FRAME_LOG; docs/replays.md) begins here, and a recording that
+// cannot be replayed ends the program with status 2 before the game shows anything. Without
+// it the service starts at the first call that needs it.
 void PlatformStart();
 
 // The end of the layer's run. Each service starts at the first call that needs it; this stops

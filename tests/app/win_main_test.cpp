@@ -61,7 +61,7 @@ TEST_F(Shell, StartsUpInOrderAndEndsOnEscWithZero) {
   EXPECT_EQ(Seen.rect.right, 1024);
   EXPECT_EQ(Seen.rect.bottom, 768);
   EXPECT_TRUE(Seen.visible);
-  EXPECT_EQ(Seen.style, (DWORD)WS_POPUP);
+  EXPECT_EQ(Seen.style, (DWORD)(WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS));
   EXPECT_EQ(Seen.instance, (HINSTANCE)GetModuleHandleA(NULL));
   EXPECT_EQ(Seen.screenWidth, 800);
   EXPECT_EQ(ScreenHeight, 600);

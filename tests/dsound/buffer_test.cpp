@@ -13,25 +13,6 @@ std::vector<BYTE> Ramp(int frames) {
 
 int SampleIndex(float value) { return (int)lroundf(value * 32768.0f); }
 
-TEST_F(SoundTest, LockGivesOneBlockOrTwoAroundTheEnd) {
-  LPDIRECTSOUNDBUFFER buffer = MakeBuffer(8, 1, 8000, std::vector<BYTE>(100, 0x80));
-  LPVOID block1, block2;
-  DWORD bytes1, bytes2;
-  ASSERT_EQ(buffer->Lock(90, 20, &block1, &bytes1, &block2, &bytes2, 0), DS_OK);
-  EXPECT_EQ(bytes1, 10u);
-  EXPECT_EQ(bytes2, 10u);
-  EXPECT_EQ(static_cast<BYTE*>(block2) + 90, static_cast<BYTE*>(block1));
-  EXPECT_EQ(buffer->Unlock(block1, bytes1, block2, bytes2), DS_OK);
-
-  ASSERT_EQ(buffer->Lock(50, 1, &block1, &bytes1, &block2, &bytes2, DSBLOCK_ENTIREBUFFER), DS_OK);
-  EXPECT_EQ(bytes1, 50u);
-  EXPECT_EQ(bytes2, 50u);
-  EXPECT_EQ(buffer->Unlock(block1, bytes1, block2, bytes2), DS_OK);
-
-  ASSERT_EQ(buffer->Lock(0, 100, &block1, &bytes1, NULL, NULL, 0), DS_OK);
-  EXPECT_EQ(bytes1, 100u);
-  EXPECT_EQ(buffer->Unlock(block1, bytes1, NULL, 0), DS_OK);
-}
 
 TEST_F(SoundTest, LockAndUnlockRefuseWhatLiesOutsideTheBuffer) {
   LPDIRECTSOUNDBUFFER buffer = MakeBuffer(8, 1, 8000, std::vector<BYTE>(100, 0x80));
@@ -54,31 +35,6 @@ TEST_F(SoundTest, LockAndUnlockRefuseWhatLiesOutsideTheBuffer) {
   EXPECT_EQ(block1, nullptr);
 }
 
-TEST_F(SoundTest, ControlsRefuseValuesOutOfRangeAndControlsNotAskedFor) {
-  LPDIRECTSOUNDBUFFER buffer = MakeBuffer(8, 1, 8000, std::vector<BYTE>(100, 0x80));
-  EXPECT_EQ(buffer->SetPan(DSBPAN_LEFT - 1), DSERR_INVALIDPARAM);
-  EXPECT_EQ(buffer->SetPan(DSBPAN_RIGHT + 1), DSERR_INVALIDPARAM);
-  EXPECT_EQ(buffer->SetVolume(1), DSERR_INVALIDPARAM);
-  EXPECT_EQ(buffer->SetVolume(DSBVOLUME_MIN - 1), DSERR_INVALIDPARAM);
-  EXPECT_EQ(buffer->SetFrequency(DSBFREQUENCY_MIN - 1), DSERR_INVALIDPARAM);
-  EXPECT_EQ(buffer->SetFrequency(DSBFREQUENCY_MAX + 1), DSERR_INVALIDPARAM);
-  EXPECT_EQ(buffer->SetFrequency(DSBFREQUENCY_ORIGINAL), DS_OK);
-  EXPECT_EQ(buffer->SetCurrentPosition(100), DSERR_INVALIDPARAM);
-  EXPECT_EQ(buffer->Play(1, 0, 0), DSERR_INVALIDPARAM);
-  EXPECT_EQ(buffer->Play(0, 1, 0), DSERR_INVALIDPARAM);
-  EXPECT_EQ(buffer->GetStatus(NULL), DSERR_INVALIDPARAM);
-  EXPECT_FALSE(Playing(buffer));
-
-  WAVEFORMATEX format = PcmFormat(8, 1, 8000);
-  DSBUFFERDESC description = BufferDescription(&format, 100);
-  description.dwFlags = DSBCAPS_STATIC;
-  LPDIRECTSOUNDBUFFER plain = NULL;
-  ASSERT_EQ(device->CreateSoundBuffer(&description, &plain, NULL), DS_OK);
-  buffers.push_back(plain);
-  EXPECT_EQ(plain->SetPan(0), DSERR_CONTROLUNAVAIL);
-  EXPECT_EQ(plain->SetVolume(0), DSERR_CONTROLUNAVAIL);
-  EXPECT_EQ(plain->SetFrequency(8000), DSERR_CONTROLUNAVAIL);
-}
 
 TEST_F(SoundTest, OncePlayedSoundEndsWithItsLastFrameAndStartsOverWhenPlayedAgain) {
   LPDIRECTSOUNDBUFFER buffer = MakeBuffer(16, 1, TestSoundRate(), Ramp(300));

@@ -4,11 +4,6 @@
 
 namespace {
 
-TEST(SoundRecords, HaveThePlatformLayout) {
-  EXPECT_EQ(sizeof(WAVEFORMATEX), 18u);
-  EXPECT_EQ(offsetof(WAVEFORMATEX, wBitsPerSample), 14u);
-  EXPECT_EQ(sizeof(DSBUFFERDESC), 4 * sizeof(DWORD) + sizeof(void*) + sizeof(GUID));
-}
 
 TEST(DirectSoundCreate, RefusesWhatItCannotMake) {
   LPDIRECTSOUND device = reinterpret_cast<LPDIRECTSOUND>(1);
@@ -43,49 +38,6 @@ TEST(DirectSoundCreate, OpensTheDefaultDeviceAndTakesThePriorityLevel) {
   EXPECT_FALSE(TestSoundHasDevice());
 }
 
-struct BadDescription {
-  const char* what;
-  void (*spoil)(DSBUFFERDESC* description, WAVEFORMATEX* format);
-  HRESULT expected;
-};
-
-class CreateSoundBufferRefuses : public SoundTest, public testing::WithParamInterface<BadDescription> {};
-
-TEST_P(CreateSoundBufferRefuses, BadDescriptions) {
-  WAVEFORMATEX format = PcmFormat(16, 2, 44100);
-  DSBUFFERDESC description = BufferDescription(&format, 4000);
-  GetParam().spoil(&description, &format);
-  LPDIRECTSOUNDBUFFER buffer = reinterpret_cast<LPDIRECTSOUNDBUFFER>(1);
-  EXPECT_EQ(device->CreateSoundBuffer(&description, &buffer, NULL), GetParam().expected) << GetParam().what;
-  EXPECT_EQ(buffer, nullptr);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Descriptions, CreateSoundBufferRefuses,
-    testing::Values(
-        BadDescription{"size", [](DSBUFFERDESC* d, WAVEFORMATEX*) { d->dwSize = 20; }, DSERR_INVALIDPARAM},
-        BadDescription{"unknown flag", [](DSBUFFERDESC* d, WAVEFORMATEX*) { d->dwFlags |= 0x80000000u; },
-                       DSERR_INVALIDPARAM},
-        BadDescription{"reserved", [](DSBUFFERDESC* d, WAVEFORMATEX*) { d->dwReserved = 1; }, DSERR_INVALIDPARAM},
-        BadDescription{"primary", [](DSBUFFERDESC* d, WAVEFORMATEX*) { d->dwFlags |= DSBCAPS_PRIMARYBUFFER; },
-                       DSERR_UNSUPPORTED},
-        BadDescription{"no format", [](DSBUFFERDESC* d, WAVEFORMATEX*) { d->lpwfxFormat = NULL; },
-                       DSERR_INVALIDPARAM},
-        BadDescription{"not PCM", [](DSBUFFERDESC*, WAVEFORMATEX* f) { f->wFormatTag = 3; }, DSERR_BADFORMAT},
-        BadDescription{"24 bits", [](DSBUFFERDESC*, WAVEFORMATEX* f) { *f = PcmFormat(24, 2, 44100); },
-                       DSERR_BADFORMAT},
-        BadDescription{"3 channels", [](DSBUFFERDESC*, WAVEFORMATEX* f) { *f = PcmFormat(16, 3, 44100); },
-                       DSERR_BADFORMAT},
-        BadDescription{"rate too low", [](DSBUFFERDESC*, WAVEFORMATEX* f) { f->nSamplesPerSec = 99; },
-                       DSERR_BADFORMAT},
-        BadDescription{"rate too high", [](DSBUFFERDESC*, WAVEFORMATEX* f) { f->nSamplesPerSec = 100001; },
-                       DSERR_BADFORMAT},
-        BadDescription{"block align", [](DSBUFFERDESC*, WAVEFORMATEX* f) { f->nBlockAlign = 2; },
-                       DSERR_INVALIDPARAM},
-        BadDescription{"empty", [](DSBUFFERDESC* d, WAVEFORMATEX*) { d->dwBufferBytes = 0; }, DSERR_INVALIDPARAM},
-        BadDescription{"3 bytes", [](DSBUFFERDESC* d, WAVEFORMATEX*) { d->dwBufferBytes = 3; }, DSERR_INVALIDPARAM},
-        BadDescription{"too long", [](DSBUFFERDESC* d, WAVEFORMATEX*) { d->dwBufferBytes = DSBSIZE_MAX + 1; },
-                       DSERR_INVALIDPARAM}));
 
 TEST_F(SoundTest, CreateSoundBufferRefusesMissingArgumentsAndInjectedFailures) {
   WAVEFORMATEX format = PcmFormat(8, 1, 8000);
@@ -102,19 +54,6 @@ TEST_F(SoundTest, CreateSoundBufferRefusesMissingArgumentsAndInjectedFailures) {
   buffers.push_back(buffer);
 }
 
-// Only the 16 PCM bytes of the format are read: callers point it into files whose cbSize
-// is the data tag. Under the address sanitizer a read of cbSize would be caught here.
-TEST_F(SoundTest, ReadsOnlyThePcmPartOfTheFormat) {
-  WAVEFORMATEX full = PcmFormat(16, 1, 11025);
-  BYTE* pcmOnly = static_cast<BYTE*>(malloc(16));
-  memcpy(pcmOnly, &full, 16);
-  DSBUFFERDESC description = BufferDescription(reinterpret_cast<WAVEFORMATEX*>(pcmOnly), 200);
-  LPDIRECTSOUNDBUFFER buffer = NULL;
-  EXPECT_EQ(device->CreateSoundBuffer(&description, &buffer, NULL), DS_OK);
-  free(pcmOnly);
-  ASSERT_NE(buffer, nullptr);
-  buffers.push_back(buffer);
-}
 
 struct FormatCase {
   WORD bits, channels;

@@ -5,75 +5,28 @@
 
 #include <vector>
 
+#include "both/sound_device.h"
 #include "platform.h"
 #include "testing/seam.h"
 
+// A window handle for the calls that only keep it.
 inline HWND TestWindow() {
   static int window;
   return reinterpret_cast<HWND>(&window);
 }
 
-inline WAVEFORMATEX PcmFormat(WORD bits, WORD channels, DWORD rate) {
-  WORD align = (WORD)(channels * bits / 8);
-  return WAVEFORMATEX{WAVE_FORMAT_PCM, channels, rate, rate * align, align, bits, 0};
-}
-
-inline DSBUFFERDESC BufferDescription(WAVEFORMATEX* format, DWORD bytes) {
-  DSBUFFERDESC description = {};
-  description.dwSize = sizeof description;
-  description.dwFlags = DSBCAPS_STATIC | DSBCAPS_CTRLFREQUENCY | DSBCAPS_CTRLPAN | DSBCAPS_CTRLVOLUME;
-  description.dwBufferBytes = bytes;
-  description.lpwfxFormat = format;
-  return description;
-}
-
-// 16-bit samples as the bytes of a buffer.
-inline std::vector<BYTE> Pcm16(const std::vector<short>& samples) {
-  std::vector<BYTE> bytes(samples.size() * 2);
-  for (size_t i = 0; i < samples.size(); i++) {
-    bytes[2 * i] = (BYTE)(samples[i] & 0xFF);
-    bytes[2 * i + 1] = (BYTE)((unsigned short)samples[i] >> 8);
-  }
-  return bytes;
-}
-
-class SoundTest : public testing::Test {
+class SoundTest : public SoundDevice {
  protected:
   void SetUp() override {
     TestClearFailures();  // failures set by an earlier test of the same process
-    ASSERT_EQ(DirectSoundCreate(NULL, &device, NULL), DS_OK);
-    ASSERT_EQ(device->SetCooperativeLevel(TestWindow(), DSSCL_PRIORITY), DS_OK);
+    SoundDevice::SetUp();
     TestDriveSoundMix();
   }
   void TearDown() override {
-    for (LPDIRECTSOUNDBUFFER buffer : buffers) buffer->Release();
-    if (device) device->Release();
+    SoundDevice::TearDown();
     TestStopDrivingSoundMix();
     TestClearFailures();
   }
-
-  // A buffer of the given format holding the samples; released by the fixture.
-  LPDIRECTSOUNDBUFFER MakeBuffer(WORD bits, WORD channels, DWORD rate, const std::vector<BYTE>& samples) {
-    WAVEFORMATEX format = PcmFormat(bits, channels, rate);
-    DSBUFFERDESC description = BufferDescription(&format, (DWORD)samples.size());
-    LPDIRECTSOUNDBUFFER buffer = NULL;
-    EXPECT_EQ(device->CreateSoundBuffer(&description, &buffer, NULL), DS_OK);
-    if (buffer == NULL) return NULL;
-    LPVOID block1, block2;
-    DWORD bytes1, bytes2;
-    EXPECT_EQ(buffer->Lock(0, (DWORD)samples.size(), &block1, &bytes1, &block2, &bytes2, 0), DS_OK);
-    memcpy(block1, samples.data(), bytes1);
-    EXPECT_EQ(buffer->Unlock(block1, bytes1, NULL, 0), DS_OK);
-    buffers.push_back(buffer);
-    return buffer;
-  }
-
-  static bool Playing(LPDIRECTSOUNDBUFFER buffer) {
-    DWORD status = 0;
-    buffer->GetStatus(&status);
-    return (status & DSBSTATUS_PLAYING) != 0;
-  }
-
   // Mixes one frame at a time until the buffer stops; the frames it played (at most `limit`).
   static int FramesUntilStopped(LPDIRECTSOUNDBUFFER buffer, int limit) {
     int frames = 0;
@@ -84,6 +37,4 @@ class SoundTest : public testing::Test {
     return frames;
   }
 
-  LPDIRECTSOUND device = NULL;
-  std::vector<LPDIRECTSOUNDBUFFER> buffers;
 };

@@ -57,13 +57,27 @@ pixel_is 232 42 $badge || fail "StretchSpriteOn copied the key colour"
 pixel_is 236 44 255 255 255 || fail "StretchSpriteOn did not double the sprite"
 [ "$($screen count "$shot" 255 255 255 200 60 64 20)" -gt 10 ] || fail "PrintTextOn inked nothing on the badge"
 
-# Twenty taps, each key's press and release sent together, 0.1 s apart.
+# Boxes in a count's row (4 pixels wide each, 6 apart).
+green_boxes() { echo $(($($screen count "$shot" 0 255 0 8 152 300 1) / 4)); }
+orange_boxes() { echo $(($($screen count "$shot" 255 128 0 8 172 300 1) / 4)); }
+
+# Twenty taps, each key's press and release sent together, 0.1 s apart: KeyPresses counts every
+# one whatever the frames do. GetAsyncKeyState, asked once a frame, sees at least one of them,
+# and all of them unless a frame ran late on a loaded machine.
 xdotool key --delay 100 $(printf 'space %.0s' $(seq 20))
-twenty() {
-  $screen expect "$shot" $((8 + 6 * 19)) 152 0 255 0 && $screen expect "$shot" $((8 + 6 * 20)) 152 $background &&
-    $screen expect "$shot" $((8 + 6 * 19)) 172 255 128 0 && $screen expect "$shot" $((8 + 6 * 20)) 172 $background
-}
-game_shot_until twenty || fail "20 taps of Space were not counted 20 times each way"
+twenty() { [ "$(green_boxes)" = 20 ]; }
+game_shot_until twenty || fail "20 taps of Space were counted $(green_boxes) times by KeyPresses"
+bits=$(orange_boxes)
+[ "$bits" -ge 1 ] && [ "$bits" -le 20 ] || fail "20 taps of Space gave bit 0 in $bits frames"
+# Five taps more, each seen before the next: each sets bit 0 in one frame and counts once, though
+# the key is never held as a frame asks.
+for n in 1 2 3 4 5; do
+  xdotool key space
+  counted() { [ "$(green_boxes)" = $((20 + n)) ] && [ "$(orange_boxes)" = $((bits + n)) ]; }
+  game_shot_until counted ||
+    fail "tap $n: $(green_boxes) presses and $(orange_boxes) frames with bit 0, not $((20 + n)) and $((bits + n))"
+done
+echo "bit 0 of 20 quick taps in $bits frames"
 game_quit
 
 # Each scaling in the 1024 by 768 display: aspect fills it from row 64 to 703 (the stripe's

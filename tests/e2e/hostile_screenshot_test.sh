@@ -2,7 +2,8 @@
 # "screen.bmp" under attack. A named pipe at the name is replaced by the picture (opening it
 # would wait for ever); a program reading the file while F12 is held only ever sees a whole
 # picture; under a file-size limit below the picture's size F12 leaves the old file as it was
-# and the program runs on (it is not killed), and once the limit is lifted F12 writes again.
+# and the program runs on (it is not killed), saying once that the picture could not be
+# written, and once the limit is lifted F12 writes again.
 # Usage: hostile_screenshot_test.sh PATH/TO/game SOURCE_DIR
 set -u
 game=$1
@@ -34,6 +35,8 @@ e2e_game_running || { echo "FAIL: the program ended while writing past the file-
 [ "$(md5sum <"$shot")" = "$before" ] || {
   echo "FAIL: the old screen.bmp changed under the limit: now $(stat -c %s "$shot") bytes"; exit 1
 }
+failures=$(grep -c 'screen.bmp could not be written' "$GAME_LOG")
+[ "$failures" = 1 ] || { echo "FAIL: $failures lines about the failed writes, not one:"; cat "$GAME_LOG"; exit 1; }
 prlimit --pid "$GAME_PID" --fsize=unlimited:
 scene_screenshot
 $pixels header "$shot" || exit 1

@@ -1,7 +1,8 @@
 # Helpers for running the real program in a virtual X display. Source it from bash:
 #   . tests/e2e/lib.sh
 #   e2e_require_tools || exit 77       # 77: the tools are missing, the test is skipped
-#   e2e_start_display                  # Xvfb 1024x768x24 on a free display; sets DISPLAY
+#   e2e_start_display                  # Xvfb 1024x768x24 (E2E_SCREEN=WxH: another size) on a free
+#                                      # display; sets DISPLAY
 #   e2e_start_game BUILD/game WORKDIR  # runs the program there; sets GAME_PID, GAME_LOG
 #   e2e_wait_window game               # a mapped window of that name; sets GAME_WINDOW
 #   e2e_wait_first_frame WORKDIR       # frames run: F12 pressed until WORKDIR/screen.bmp is there
@@ -69,7 +70,7 @@ e2e_start_display() {
   local numfile n
   trap e2e_cleanup EXIT
   numfile=$(mktemp "${TMPDIR:-/tmp}/xvfb-display.XXXXXX")
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numfile" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$numfile" >/dev/null 2>&1 &
   E2E_XVFB_PID=$!
   e2e_display_answers() {
     n=$(head -n 1 "$numfile" 2>/dev/null)

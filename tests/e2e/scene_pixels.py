@@ -8,6 +8,9 @@
   scene_pixels.py whole-reads SCREEN N     N reads of the file while it is rewritten, each whole
   scene_pixels.py shown SCREEN PPM         a capture of the window (binary PPM) shows the screen at
                                            its own size (all but what moved between the two)
+  scene_pixels.py shown-in SCREEN PPM X Y W H
+                                           a capture of the display (binary PPM) shows the whole
+                                           screen scaled into that rectangle, black around it
 
 Exit status 0 when the check holds, 1 otherwise (with a line saying why).
 """
@@ -179,6 +182,34 @@ def main():
         # Stars twinkle and the rate text changes between the screenshot and the capture.
         if same < WIDTH * HEIGHT * 95 // 100:
             fail("only %d of the window's pixels show the screenshot's" % same)
+    elif what == "shown-in":
+        rows = screen_pixels(path)
+        capture = open(sys.argv[3], "rb").read().split(b"\n", 3)
+        if capture[0] != b"P6" or capture[2] != b"255":
+            fail("the display's capture is no binary PPM: %r" % capture[:3])
+        cw, ch = map(int, capture[1].split())
+        pixels = capture[3]
+        x0, y0, w, h = map(int, sys.argv[4:8])
+        if x0 < 0 or y0 < 0 or x0 + w > cw or y0 + h > ch:
+            fail("the rectangle %d,%d %dx%d leaves the %dx%d display" % (x0, y0, w, h, cw, ch))
+
+        def shown(x, y):
+            i = 3 * (y * cw + x)
+            return (pixels[i] >> 3, pixels[i + 1] >> 3, pixels[i + 2] >> 3)
+        same = tried = 0
+        for sy in range(0, HEIGHT, 6):
+            for sx in range(0, WIDTH, 8):
+                v = rows[sy][sx]
+                want = (v >> 10 & 31, v >> 5 & 31, v & 31) if LAYOUT_555 else (v >> 11, v >> 6 & 31, v & 31)
+                # The middle of the screen pixel's place in the rectangle.
+                same += shown(x0 + (2 * sx + 1) * w // (2 * WIDTH), y0 + (2 * sy + 1) * h // (2 * HEIGHT)) == want
+                tried += 1
+        if same < tried * 90 // 100:
+            fail("only %d of %d places in the rectangle show the screenshot's pixels" % (same, tried))
+        outside = [(x, y) for x in range(0, cw, 16) for y in range(0, ch, 16)
+                   if not (x0 <= x < x0 + w and y0 <= y < y0 + h) and shown(x, y) != (0, 0, 0)]
+        if outside:
+            fail("%d places around the rectangle are not black, such as %r" % (len(outside), outside[0]))
     else:
         fail("unknown check " + what)
 

@@ -6,13 +6,9 @@
 
 #include "gdi/device_context.h"
 #include "gdi/palette_bytes.h"
+#include "both/system_font.h"
 #include "platform.h"
 
-// The bold font the system asks for, at a height.
-inline HFONT SystemFont(int height) {
-  return CreateFontA(height, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                     DEFAULT_QUALITY, VARIABLE_PITCH, "Arial Cyr");
-}
 
 struct Canvas {
   Canvas(int w, int h, int bits, BYTE fill = 0, const PALETTEENTRY* palette = NULL)

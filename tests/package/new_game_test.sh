@@ -48,6 +48,14 @@ for folder in all test; do
 done
 echo "the games in all/ and test/ build"
 
+# vornel_add_game refuses a DATA that is not a folder, saying so, when the game is configured.
+dir=$work/games/all
+echo "not a folder" >"$dir/data.txt"
+sed -i 's/^vornel_add_game(game_all game.cpp DATA data)$/vornel_add_game(game_all game.cpp DATA data.txt)/' "$dir/CMakeLists.txt"
+grep -q 'DATA data.txt)$' "$dir/CMakeLists.txt" || fail "the template's vornel_add_game line is not as this test expects"
+out=$(cd "$dir" && cmake --preset native -DVORNEL_ROOT="$prefix" 2>&1) && fail "a DATA file was taken as a folder"
+grep -q "DATA data.txt is not a folder" <<<"$out" || fail "a DATA file gave: $out"
+
 # Refusals: a plain file, a folder that is not empty, a folder below a file. Nothing changes.
 echo "a plain file" >"$work/plain"
 mkdir -p "$work/full" && echo "mine" >"$work/full/notes.txt"

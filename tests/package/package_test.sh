@@ -76,6 +76,20 @@ run_new_game() {
 run_new_game "$program"
 run_new_game "$work/my_game_pc"
 
+# A session of the new game recorded and kept as its test with the installed replay check.
+check=$prefix/bin/vornel-replay-check
+[ -x "$check" ] || fail "bin/vornel-replay-check is not installed"
+game_start "$program" "$work/my game" VORNEL_RECORD="$work/session.vrec" VORNEL_FRAME_LOG="$work/session.frames"
+game_shot
+e2e_hold_key Right 0.3
+game_shot
+game_quit
+e2e_cleanup
+(cd "$work/my game" && "$check" "$program" "$work/session.vrec" "$work/session.frames") || fail "the new game's replay check"
+sed -i '$d' "$work/session.frames"
+(cd "$work/my game" && "$check" "$program" "$work/session.vrec" "$work/session.frames") 2>/dev/null \
+  && fail "the replay check passed a frame log without its last frame"
+
 # An example built alone against the package, then used as its end-to-end test uses it.
 cp -r "$source_dir/examples/pictures" "$work/pictures"
 rm -rf "$work/pictures/build"
@@ -86,7 +100,7 @@ bash "$source_dir/tests/e2e/example_pictures_test.sh" "$work/pictures/build/pict
   | grep -v '^CRITICAL' || fail "the example built outside the tree"
 
 # Another project that takes the source tree in with FetchContent builds only the library,
-# with none of the tests, tools or examples.
+# with none of the tests, tools or examples, and makes its game with vornel_add_game.
 mkdir -p "$work/outer"
 cp "$work/my game/game.cpp" "$work/outer/"
 cat >"$work/outer/CMakeLists.txt" <<OUTER
@@ -95,8 +109,7 @@ project(outer LANGUAGES C CXX)
 include(FetchContent)
 FetchContent_Declare(vornel SOURCE_DIR "$source_dir")
 FetchContent_MakeAvailable(vornel)
-add_executable(outer game.cpp)
-target_link_libraries(outer PRIVATE vornel::vornel)
+vornel_add_game(outer game.cpp)
 OUTER
 cmake -S "$work/outer" -B "$work/outer/build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
   -DCMAKE_BUILD_TYPE=Release >"$work/outer.log" 2>&1 || { cat "$work/outer.log"; fail "FetchContent configure"; }

@@ -133,7 +133,8 @@ run_windows() {  # GAME NAME ARCHIVE
   mkdir -p "$run" && (cd "$run" && unzip -q "$3") || fail "unpacking $3"
   local folder=$run/$(basename "$3" .zip)
   e2e_start_display || fail "no display"
-  VORNEL_WINEPREFIX="$work/wine" timeout $((5 * E2E_DEADLINE)) "$prefix/windows/bin/vornel-wine" \
+  # The silent sound device, which the game needs where the machine has no sound, always.
+  VORNEL_WINE_SOUND=off VORNEL_WINEPREFIX="$work/wine" timeout $((5 * E2E_DEADLINE)) "$prefix/windows/bin/vornel-wine" \
     "$folder/$2.exe" >"$run.log" 2>&1 &
   pid=$!
   desktop=$(wine_desktop_window) || { cat "$run.log"; fail "$2.exe: no Wine desktop"; }
@@ -155,6 +156,15 @@ run_windows() {  # GAME NAME ARCHIVE
   wait "$pid" || status=$?
   [ "$status" = 0 ] || { cat "$run.log"; fail "$2.exe ended with status $status after Esc"; }
   e2e_cleanup
+}
+
+# check_icons PROGRAM.exe ENTRY: icon group 101 (resource type 14) with one image whose
+# directory entry (width, height, colours, 0, planes, bits) matches the pattern ENTRY.
+check_icons() {
+  local resources
+  resources=$(x86_64-w64-mingw32-windres -i "$1" -O rc) || fail "no resources in $1"
+  grep -q '101 14 /\* RT_GROUP_ICON' <<<"$resources" || fail "$1 has no icon group 101"
+  grep -q "$2" <<<"$resources" || fail "$1's icon is not the one given: $(grep -A3 'RT_GROUP_ICON' <<<"$resources")"
 }
 
 run_web() {  # GAME NAME ARCHIVE
@@ -182,6 +192,15 @@ for platform in $platforms; do
       archive="$work/my game/build-windows/my_game-1.0-win64.zip"
       archive_lists "$archive" my_game-1.0-win64/my_game.exe my_game-1.0-win64/data/
       run_windows "my game" my_game "$archive"
+      check_icons "$work/my game/build-windows/my_game.exe" '"\\040\\040\\020\\000", 1, 4,'
+      # A game's own icon (ICON), here one of 16 by 16 pixels.
+      cp -r "$work/my game" "$work/iconic" && rm -rf "$work/iconic/build-windows"
+      convert -size 16x16 xc:red "$work/iconic/red.ico" || fail "no icon made"
+      sed -i 's/^vornel_add_game(my_game game.cpp DATA data)$/vornel_add_game(my_game game.cpp DATA data ICON red.ico)/' \
+        "$work/iconic/CMakeLists.txt"
+      (cd "$work/iconic" && cmake --preset windows -DVORNEL_ROOT="$prefix" && cmake --build --preset windows) \
+        >"$work/iconic.log" 2>&1 || { cat "$work/iconic.log"; fail "the game with an icon of its own"; }
+      check_icons "$work/iconic/build-windows/my_game.exe" '"\\020\\020[^"]*", 1, '
       archive=$work/pictures/build-windows/pictures-0.1.1-win64.zip
       archive_lists "$archive" pictures-0.1.1-win64/pictures.exe pictures-0.1.1-win64/data/sheet.bmp
       run_windows pictures pictures "$archive" ;;

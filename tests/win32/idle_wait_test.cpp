@@ -6,7 +6,7 @@
 
 #include <thread>
 
-#include "test_window.h"
+#include "both/test_window.h"
 #include "testing/seam.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform_entry.h"
-#include "test_window.h"
+#include "both/test_window.h"
 #include "testing/seam.h"
 #include "win32/service_parts.h"
 

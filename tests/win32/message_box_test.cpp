@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gdi/device_context.h"
-#include "test_window.h"
+#include "both/test_window.h"
 #include "testing/seam.h"
 #include "win32/service_parts.h"
 

@@ -4,21 +4,12 @@
 
 #include <vector>
 
+#include "both/messages_fixture.h"
+#include "both/test_window.h"
 #include "host/host_testing.h"
-#include "test_window.h"
 #include "testing/seam.h"
 
 namespace {
-
-class Messages : public testing::Test {
- protected:
-  void SetUp() override {
-    window = MakeTestWindow();
-    ASSERT_NE(window, nullptr);
-    TestWindowMessages.clear();
-  }
-  HWND window = NULL;
-};
 
 struct KeyCase {
   const char* name;
@@ -286,26 +277,6 @@ INSTANTIATE_TEST_SUITE_P(
                               }},
                     CloseCase{"Signal", [](HWND) { TestInjectQuit(); }}),
     [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
-
-TEST_F(Messages, QuitComesAfterPostedMessagesAndOnlyOnce) {
-  PostMessageA(window, WM_CHAR, 'x', 0);
-  PostQuitMessage(3);
-  MSG m;
-  ASSERT_TRUE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
-  EXPECT_EQ(m.message, (UINT)WM_CHAR);
-  ASSERT_TRUE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
-  EXPECT_EQ(m.message, (UINT)WM_QUIT);
-  EXPECT_EQ(m.wParam, (WPARAM)3);
-  EXPECT_FALSE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
-}
-
-TEST_F(Messages, PeekingWithoutRemovingLeavesTheMessage) {
-  PostMessageA(window, WM_CHAR, 'x', 0);
-  MSG m;
-  ASSERT_TRUE(PeekMessageA(&m, NULL, 0, 0, PM_NOREMOVE));
-  ASSERT_TRUE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
-  EXPECT_FALSE(PeekMessageA(&m, NULL, 0, 0, PM_REMOVE));
-}
 
 TEST_F(Messages, TimerPostsEachSecondUntilKilled) {
   TestSetClock(5000);

@@ -6,33 +6,13 @@
 #include <set>
 #include <string>
 
-#include "test_window.h"
+#include "both/test_window.h"
 #include "testing/seam.h"
 #include "platform_entry.h"
 #include "win32/host_translation.h"
 
 namespace {
 
-bool Got(UINT message) {
-  for (const Received& r : TestWindowMessages)
-    if (r.message == message) return true;
-  return false;
-}
-
-TEST(Window, IsCreatedHiddenWhereAsked) {
-  HWND w = MakeTestWindow();
-  ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(IsWindow(w));
-  EXPECT_FALSE(IsWindowVisible(w));
-  RECT r;
-  ASSERT_TRUE(GetWindowRect(w, &r));
-  EXPECT_EQ(r.left, 0);
-  EXPECT_EQ(r.top, 0);
-  EXPECT_EQ(r.right, 1024);
-  EXPECT_EQ(r.bottom, 768);
-  EXPECT_EQ((DWORD)GetWindowLongA(w, GWL_STYLE), (DWORD)WS_POPUP);
-  EXPECT_TRUE(Got(WM_CREATE));
-}
 
 // A window the host cannot make (here: no such video driver) gives no window and a one-line
 // reason for the program's entry to tell; the next window made clears it.
@@ -55,58 +35,9 @@ TEST(Window, OneTheHostCannotMakeLeavesTheReason) {
   DestroyWindow(w);
 }
 
-TEST(Window, NeedsARegisteredClassOnce) {
-  EXPECT_EQ(CreateWindowExA(0, "nothing", "x", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL), nullptr);
-  ASSERT_NE(MakeTestWindow(), nullptr);
-  WNDCLASSA again = {};
-  again.lpfnWndProc = DefWindowProcA;
-  again.lpszClassName = "test";
-  EXPECT_EQ(RegisterClassA(&again), 0);
-}
 
-TEST(Window, KnowsTheInstanceItWasMadeFor) {
-  HINSTANCE instance = (HINSTANCE)GetModuleHandleA(NULL);
-  ASSERT_NE(instance, nullptr);
-  // The value survives a round trip through a 32-bit LONG.
-  EXPECT_EQ((ULONG_PTR)(ULONG)(LONG)(ULONG_PTR)instance, (ULONG_PTR)instance);
-  HWND w = MakeTestWindow();
-  EXPECT_EQ((HINSTANCE)(ULONG_PTR)(ULONG)GetWindowLongA(w, GWL_HINSTANCE), instance);
-  EXPECT_EQ((HINSTANCE)GetWindowLongPtrA(w, GWLP_HINSTANCE), instance);
-  EXPECT_EQ(GetModuleHandleA("other.dll"), nullptr);
-}
 
-TEST(Window, ShowingActivatesBeforeItReturnsAndHidingDoesNotMinimise) {
-  HWND w = MakeTestWindow();
-  TestWindowMessages.clear();
-  EXPECT_FALSE(ShowWindow(w, SW_SHOWNORMAL));  // was hidden
-  EXPECT_TRUE(IsWindowVisible(w));
-  ASSERT_EQ(TestWindowMessages.size(), 1u);
-  EXPECT_EQ(TestWindowMessages[0].message, (UINT)WM_ACTIVATE);
-  EXPECT_EQ(LOWORD(TestWindowMessages[0].wParam), WA_ACTIVE);
-  EXPECT_EQ(HIWORD(TestWindowMessages[0].wParam), 0);
-  EXPECT_TRUE(UpdateWindow(w));
 
-  TestWindowMessages.clear();
-  EXPECT_TRUE(ShowWindow(w, SW_SHOW));  // was visible; already active: nothing sent
-  EXPECT_TRUE(TestWindowMessages.empty());
-  EXPECT_TRUE(ShowWindow(w, SW_HIDE));
-  EXPECT_FALSE(IsWindowVisible(w));
-  for (const Received& r : TestWindowMessages) EXPECT_EQ(HIWORD(r.wParam), 0);
-}
-
-TEST(Window, DestroyingSendsDestroyBeforeItReturnsAndDropsTheWindowsMessages) {
-  HWND w = MakeTestWindow();
-  PostMessageA(w, WM_CHAR, 'x', 0);
-  TestWindowMessages.clear();
-  EXPECT_TRUE(DestroyWindow(w));
-  ASSERT_EQ(TestWindowMessages.size(), 1u);
-  EXPECT_EQ(TestWindowMessages[0].message, (UINT)WM_DESTROY);
-  EXPECT_FALSE(IsWindow(w));
-  EXPECT_FALSE(DestroyWindow(w));
-  EXPECT_FALSE(ShowWindow(w, SW_HIDE));
-  EXPECT_TRUE(TakeAllMessages().empty());
-  EXPECT_FALSE(PostMessageA(w, WM_CHAR, 'x', 0));
-}
 
 TEST(Window, ProgramIconIsA32By32PictureOfAtMost16Colours) {
   HINSTANCE instance = (HINSTANCE)GetModuleHandleA(NULL);
@@ -123,16 +54,6 @@ TEST(Window, ProgramIconIsA32By32PictureOfAtMost16Colours) {
   EXPECT_GT(colours.size(), 2u);  // a picture, not a blank
 }
 
-TEST(Window, ArrowCursorBlackBrushAndCursorCounter) {
-  EXPECT_NE(LoadCursorA(NULL, IDC_ARROW), nullptr);
-  EXPECT_NE(GetStockObject(BLACK_BRUSH), nullptr);
-  EXPECT_NE(GetStockObject(BLACK_BRUSH), GetStockObject(WHITE_BRUSH));
-  EXPECT_EQ(GetStockObject(99), nullptr);
-  MakeTestWindow();
-  EXPECT_EQ(ShowCursor(FALSE), -1);
-  EXPECT_EQ(ShowCursor(FALSE), -2);
-  EXPECT_EQ(ShowCursor(TRUE), -1);
-}
 
 TEST(Window, SetUpCallsCanBeMadeToFail) {
   TestFailCall("RegisterClassA", 0);

@@ -24,6 +24,21 @@
   if (params.has('fast')) environment.VORNEL_REPLAY_FAST = '1';
   var replay = params.get('replay');
   var replayBytes = null;
+  // A file of the program that cannot be fetched says so in a sentence, as a missing script
+  // does, not in the console only: its data (the loader's error, thrown where nothing catches
+  // it, would leave "Loading…" for ever) and its code (the runtime's abort names no file).
+  var notLoaded = function(file, why) {
+    window.Module.ended = true;
+    say('The program ' + program + ' could not be loaded: ' + file + (why ? ' (' + why + ').' : '.'));
+  };
+  var running = false;
+  window.addEventListener('error', function(e) {
+    var message = String((e.error && e.error.message) || e.message || '');
+    if (running || window.Module.ended || message.indexOf('.data') < 0) return;
+    var answer = /^(?:Error: )?(.*) : (\S+)$/.exec(message);  // the server's status, then the address
+    if (answer) notLoaded(answer[2].replace(/^.*\//, ''), answer[1] || 'no answer');
+    else notLoaded(program + '.data', message.replace(/^(?:Uncaught )?(?:Error: )?/, ''));
+  });
   var settings = window.Module || {};
   window.Module = Object.assign(settings, {
     canvas: document.getElementById('screen'),
@@ -38,11 +53,20 @@
     },
     onAbort: function(what) {
       window.Module.ended = true;
-      say('The program stopped: ' + what);
+      if (String(what).indexOf('fetching of the wasm failed') < 0) {
+        say('The program stopped: ' + what);
+        return;
+      }
+      // The server's answer for the code, asked again for the sentence.
+      notLoaded(program + '.wasm');
+      fetch(program + '.wasm', {method: 'HEAD', cache: 'no-store'}).then(function(response) {
+        if (!response.ok) notLoaded(program + '.wasm', response.status + ' ' + response.statusText);
+      }, function() { notLoaded(program + '.wasm', 'no answer'); });
     },
   });
   var before = window.Module.preRun ? [].concat(window.Module.preRun) : [];
   window.Module.preRun = before.concat([function() {
+    running = true;
     for (var name in environment) ENV[name] = environment[name];
     if (replayBytes) {
       FS.writeFile('/replay.vrec', replayBytes);

@@ -57,7 +57,8 @@ HostPlacement HostPlaceScreen(HostScaling scaling, int windowWidth, int windowHe
 HostPlacement HostScreenPlacement(int windowWidth, int windowHeight, int screenWidth, int screenHeight);
 
 // Switches between the full screen and a window: the screen at the largest whole multiple of
-// its size that fits the desktop, centred, with a title bar where a window manager gives one.
-// Nothing for a window that shows no screen yet.
+// its size that fits the desktop (shrunk with its aspect kept on a smaller desktop), centred,
+// with a title bar where a window manager gives one. The full screen covers the display with
+// or without a window manager. Nothing for a window that shows no screen yet.
 void HostSetFullScreen(HostWindow window, bool fullScreen);
 bool HostIsFullScreen(HostWindow window);

@@ -55,8 +55,9 @@ bool Translate(const SDL_Event& e, HostEvent* out) {
         case SDL_WINDOWEVENT_RESTORED: out->kind = HOST_EVENT_RESTORED; return true;
         case SDL_WINDOWEVENT_CLOSE: out->kind = HOST_EVENT_CLOSE; return true;
         case SDL_WINDOWEVENT_SHOWN: SdlWindowUncovered(out->window), SdlWindowShown(out->window); return false;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: SdlWindowUncovered(out->window); return false;
+        case SDL_WINDOWEVENT_EXPOSED: SdlWindowUncovered(out->window); return false;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: SdlWindowUncovered(out->window), SdlKeepOnDisplay(out->window); return false;
+        case SDL_WINDOWEVENT_MOVED: SdlKeepOnDisplay(out->window); return false;
         default: return false;
       }
     case SDL_QUIT:

@@ -35,6 +35,11 @@ void SdlNoteLoss(HostWindow window);
 bool SdlWindowLost(HostWindow window);
 // A system event that tells of a watched window's destruction marks it lost.
 void SdlNoteSystemEvent(const SDL_Event& event);
+// A window of a screen resized or moved from outside is kept on its display: in full screen it
+// covers the display again; a window larger than the display is cut to it. So the whole
+// screen stays in sight, and the window's pixels never take more than the display's.
+void SdlKeepOnDisplay(HostWindow window);
+
 // A lost window whose destruction is not reported yet; false when there is none.
 bool SdlTakeLoss(HostWindow* window);
 // The display's connection is lost: SDL's video cannot be asked for anything more (it would

@@ -1,6 +1,7 @@
 // The backend's windows are SDL windows, named by their SDL window ids. Each window holds a
 // start of SDL's video, so video runs while any window is alive.
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include "host/host_screen.h"
 #include "host/host_window.h"
@@ -28,6 +29,18 @@ char LastError[256] = "";
 
 void Remember(const char* what) { SDL_snprintf(LastError, sizeof LastError, "%s", what); }
 
+// Whether a Wayland compositor could be reached at all: its socket is WAYLAND_DISPLAY when that
+// is a path, else a name in XDG_RUNTIME_DIR. Without either, Wayland's library only prints an
+// error of its own ("XDG_RUNTIME_DIR is invalid") before the program's line that says why no
+// display could be opened.
+bool WaylandReachable() {
+  const char* display = SDL_getenv("WAYLAND_DISPLAY");
+  if (display != NULL && display[0] == '/') return true;
+  const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+  struct stat info;
+  return runtime != NULL && runtime[0] == '/' && stat(runtime, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 // Only drivers that show a window on a screen: left to itself SDL falls back to one that draws
 // nowhere (offscreen), and the program would run unseen. The drivers without a screen are used
 // only when the environment names them in SDL_VIDEODRIVER, as the tests do. False when the
@@ -42,7 +55,7 @@ bool ChooseVideoDrivers() {
   for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
     const char* name = SDL_GetVideoDriver(i);
     if (name == NULL || SDL_strcmp(name, "offscreen") == 0 || SDL_strcmp(name, "dummy") == 0 ||
-        SDL_strcmp(name, "evdev") == 0)
+        SDL_strcmp(name, "evdev") == 0 || (SDL_strcmp(name, "wayland") == 0 && !WaylandReachable()))
       continue;
     if (drivers[0] != '\0') SDL_strlcat(drivers, ",", sizeof drivers);
     SDL_strlcat(drivers, name, sizeof drivers);
@@ -50,6 +63,12 @@ bool ChooseVideoDrivers() {
   if (drivers[0] == '\0') return false;
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
   return true;
+}
+
+// The bounds of the display the window is on; false when SDL knows none.
+bool DisplayBoundsOf(SDL_Window* sdl, SDL_Rect* bounds) {
+  int display = SDL_GetWindowDisplayIndex(sdl);
+  return display >= 0 && SDL_GetDisplayBounds(display, bounds) == 0;
 }
 
 // The borderless window over the whole desktop of its display.
@@ -205,11 +224,45 @@ void HostSetFullScreen(HostWindow window, bool fullScreen) {
   // The title bar and frame, where a window manager draws them, take from the room.
   int top = 0, left = 0, bottom = 0, right = 0;
   SDL_GetWindowBordersSize(sdl, &top, &left, &bottom, &right);
-  int scale = SDL_min((desk.w - left - right) / sw, (desk.h - top - bottom) / sh);
-  if (scale < 1) scale = 1;
-  SDL_SetWindowSize(sdl, sw * scale, sh * scale);
+  int roomWidth = desk.w - left - right, roomHeight = desk.h - top - bottom;
+  int scale = SDL_min(roomWidth / sw, roomHeight / sh);
+  int width = sw * scale, height = sh * scale;
+  if (scale < 1) {  // a desktop smaller than the screen: the screen shrunk to fit it
+    HostPlacement fit = HostPlaceScreen(HOST_SCALE_ASPECT, roomWidth, roomHeight, sw, sh);
+    width = SDL_max(fit.width, 1);
+    height = SDL_max(fit.height, 1);
+  }
+  SDL_SetWindowSize(sdl, width, height);
   SDL_SetWindowPosition(sdl, SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display),
                         SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display));
+}
+
+void SdlKeepOnDisplay(HostWindow window) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  int sw, sh;
+  SDL_Rect whole;
+  if (sdl == NULL || SdlWindowLost(window) || !SdlScreenSizeOf(window, &sw, &sh) || !DisplayBoundsOf(sdl, &whole))
+    return;
+  int w = 0, h = 0, x = 0, y = 0;
+  SDL_GetWindowSize(sdl, &w, &h);
+  SDL_GetWindowPosition(sdl, &x, &y);
+  if (HostIsFullScreen(window)) {
+    if (w == whole.w && h == whole.h && x == whole.x && y == whole.y) return;
+    ScreenRecord* r = FindScreen(window);
+    if (r != NULL && r->coversDesktop) {
+      CoverDesktop(sdl);
+      return;
+    }
+    SDL_SetWindowFullscreen(sdl, 0);
+    CoverDesktop(sdl);
+    SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  if (w <= whole.w && h <= whole.h) return;
+  w = SDL_min(w, whole.w);
+  h = SDL_min(h, whole.h);
+  SDL_SetWindowSize(sdl, w, h);
+  SDL_SetWindowPosition(sdl, SDL_clamp(x, whole.x, whole.x + whole.w - w), SDL_clamp(y, whole.y, whole.y + whole.h - h));
 }
 
 bool HostIsFullScreen(HostWindow window) {

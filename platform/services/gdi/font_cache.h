@@ -52,4 +52,5 @@ struct FontCache {
   HandleTable<Font, HFONT> fonts{0x00F00010, 4};            // live fonts, the stock font among them
   HFONT defaultFont = nullptr;
   size_t glyphBytes = 0;  // coverage of the glyphs of kept faces
+  bool failureTold = false;  // a face that could not be had was reported (once a run)
 };

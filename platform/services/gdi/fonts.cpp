@@ -12,7 +12,9 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <errno.h>
 #include <math.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <algorithm>
@@ -115,13 +117,33 @@ std::string FindFile(const std::string& family, int weight, bool italic) {
 // megabytes (its text draws nothing but moves on).
 const double LargestEm = 4096;
 
+// Text that cannot be drawn for want of a face says so once, on stderr, instead of leaving
+// a program's text out without a word.
+void TellFontFailure(const std::string& file, const char* why) {
+  FontCache& cache = Cache();
+  if (cache.failureTold) return;
+  cache.failureTold = true;
+  if (file.empty())
+    fprintf(stderr, "text is not drawn: no font file was found (%s)\n", why);
+  else
+    fprintf(stderr, "text is not drawn: the font %s could not be opened (%s)\n", file.c_str(), why);
+}
+
 // Sizes the face so that ascent plus descent (the cell) is the asked height, as the
 // platform measures a positive font height; a negative one is the em height.
 std::unique_ptr<SizedFace> OpenFace(const std::string& file, int height) {
-  if (file.empty() || Library() == NULL) return nullptr;
+  if (file.empty()) {
+    TellFontFailure(file, "fontconfig found none");
+    return nullptr;
+  }
+  if (Library() == NULL) {
+    TellFontFailure(file, "FreeType could not start");
+    return nullptr;
+  }
   auto sized = std::make_unique<SizedFace>();
-  if (FT_New_Face(Library(), file.c_str(), 0, &sized->face) != 0) {
+  if (FT_Error error = FT_New_Face(Library(), file.c_str(), 0, &sized->face)) {
     sized->face = NULL;
+    TellFontFailure(file, error == FT_Err_Cannot_Open_Resource ? strerror(errno) : "not a font FreeType reads");
     return nullptr;
   }
   FT_Face face = sized->face;

@@ -219,6 +219,7 @@ BOOL DestroyWindow(HWND window) {
   if (w->visible) HostShowWindow(w->host, false);
   w->visible = false;
   SendMessageA(window, WM_DESTROY, 0, 0);
+  SendMessageA(window, WM_NCDESTROY, 0, 0);  // the last message the window gets, as on the platform
   // As the platform does: the window's timers go and its queued messages are dropped.
   ForgetWindowMessages(window);
   Win32().windows.Remove(window);  // its host window goes with it
@@ -249,7 +250,9 @@ LONG_PTR GetWindowLongPtrA(HWND window, int index) {
   }
   switch (index) {
     case GWLP_HINSTANCE: return (LONG_PTR)w->instance;
-    case GWL_STYLE: return (LONG_PTR)(LONG)w->style;
+    // As the platform reports it: a top-level window clips its siblings, and a shown one is
+    // visible.
+    case GWL_STYLE: return (LONG_PTR)(LONG)(w->style | WS_CLIPSIBLINGS | (w->visible ? WS_VISIBLE : 0));
     default: return 0;
   }
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "canvas.h"
+#include "surface_canvas.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ struct Dib {
   std::vector<BYTE> rows;
 };
 
-int Draw(Canvas& c, const Dib& d, int xSrc, int ySrc, int w, int h, int destW, int destH) {
-  return StretchDIBits(c.dc, 0, 0, destW, destH, xSrc, ySrc, w, h, d.rows.data(), d.Info(), DIB_RGB_COLORS, SRCCOPY);
+int Draw(SurfaceCanvas& c, const Dib& d, int xSrc, int ySrc, int w, int h, int destW, int destH) {
+  return StretchDIBits(c.Dc(), 0, 0, destW, destH, xSrc, ySrc, w, h, d.rows.data(), d.Info(), DIB_RGB_COLORS, SRCCOPY);
 }
 
 // A field of `bits` bits holding `value`, widened: 8 bits or more keep their top 8; fewer are
@@ -57,7 +57,7 @@ TEST(StretchRules, BitFieldsWidenAsThePlatformWidensThem) {
     DWORD red = (DWORD)((1ull << f.bits) - 1), green = 0xFFu << f.bits;
     DWORD pixel = f.value | 0x5Au << f.bits;
     Dib d(1, 1, 32, BI_BITFIELDS, {red, green, 0}, {(BYTE)pixel, (BYTE)(pixel >> 8), (BYTE)(pixel >> 16), (BYTE)(pixel >> 24)});
-    Canvas t(1, 1, 32, 0xAB);
+    SurfaceCanvas t(1, 1, 32, 0xAB);
     ASSERT_EQ(Draw(t, d, 0, 0, 1, 1, 1, 1), 1);
     EXPECT_EQ(t.At(0, 0), f.widened << 16 | 0x5Au << 8);  // no byte above the colours
   }
@@ -93,7 +93,7 @@ TEST(StretchRules, RunLengthEscapesDrawAsOnThePlatform) {
   for (const RunLengthCase& r : RunLengthCases) {
     SCOPED_TRACE(r.name);
     Dib d(4, 3, r.bits, r.bits == 8 ? BI_RLE8 : BI_RLE4, {colours[0], colours[1], colours[2], colours[3]}, r.data);
-    auto show = [&](const Canvas& t) {
+    auto show = [&](SurfaceCanvas& t) {
       std::string s;
       for (int y = 0; y < 3; y++)
         for (int x = 0; x < 4; x++) {
@@ -103,7 +103,7 @@ TEST(StretchRules, RunLengthEscapesDrawAsOnThePlatform) {
         }
       return s;
     };
-    Canvas direct(4, 3, 32, 0x77), other(4, 3, 32, 0x77);
+    SurfaceCanvas direct(4, 3, 32, 0x77), other(4, 3, 32, 0x77);
     EXPECT_EQ(Draw(direct, d, 0, 0, 4, 3, 4, 3), 3);
     EXPECT_EQ(show(direct), r.direct);
     EXPECT_EQ(Draw(other, d, 1, 0, 3, 3, 3, 3), 3);  // the image's height, whatever was drawn
@@ -132,7 +132,7 @@ TEST(StretchRules, TopDownSourceRectangles) {
   Dib d(1, -4, 8, BI_RGB, {colours[0], colours[1], colours[2], colours[3]}, {0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0});
   for (const TopDownCase& c : TopDownCases) {
     SCOPED_TRACE(c.rows);
-    Canvas t(1, 4, 32, 0x77);
+    SurfaceCanvas t(1, 4, 32, 0x77);
     EXPECT_EQ(Draw(t, d, 0, c.ySrc, 1, c.srcHeight, 1, c.destHeight), 4);
     std::string rows;
     for (int y = 0; y < c.destHeight; y++) {
@@ -147,7 +147,7 @@ TEST(StretchRules, TopDownSourceRectangles) {
 // black), and the 12-byte core header with its 3-byte entries.
 TEST(StretchRules, SmallDepthsAndTheCoreHeader) {
   Dib one(8, 1, 1, BI_RGB, {0xFFFFFF}, {0xA5, 0, 0, 0});  // 1010 0101
-  Canvas t(8, 1, 32, 0x77);
+  SurfaceCanvas t(8, 1, 32, 0x77);
   Draw(t, one, 0, 0, 8, 1, 8, 1);
   const DWORD expectOne[8] = {0, 0xFFFFFF, 0, 0xFFFFFF, 0xFFFFFF, 0, 0xFFFFFF, 0};
   for (int x = 0; x < 8; x++) EXPECT_EQ(t.At(x, 0), expectOne[x]) << x;
@@ -162,8 +162,8 @@ TEST(StretchRules, SmallDepthsAndTheCoreHeader) {
   std::vector<BYTE> core = {12, 0, 0, 0, 2, 0, 1, 0, 1, 0, 8, 0, 0x10, 0x20, 0x30, 0x40, 0x50, 0x60};
   core.resize(12 + 256 * 3);  // the whole table of an 8-bit core image
   std::vector<BYTE> rows = {1, 0, 0, 0};
-  Canvas c(2, 1, 32, 0x77);
-  EXPECT_EQ(StretchDIBits(c.dc, 0, 0, 2, 1, 0, 0, 2, 1, rows.data(), reinterpret_cast<const BITMAPINFO*>(core.data()),
+  SurfaceCanvas c(2, 1, 32, 0x77);
+  EXPECT_EQ(StretchDIBits(c.Dc(), 0, 0, 2, 1, 0, 0, 2, 1, rows.data(), reinterpret_cast<const BITMAPINFO*>(core.data()),
                           DIB_RGB_COLORS, SRCCOPY),
             1);
   EXPECT_EQ(c.At(0, 0), 0x605040u);
@@ -205,7 +205,7 @@ TEST(StretchRules, ScalingTakesOrCombinesSourcePixelsAsThePlatformDoes) {
       }
       data.resize((data.size() + 3) & ~(size_t)3, 0);
       Dib d(rows ? 1 : c.src, rows ? c.src : 1, 24, BI_RGB, {}, data);
-      Canvas t(rows ? 1 : c.dst, rows ? c.dst : 1, 32, 0x77);
+      SurfaceCanvas t(rows ? 1 : c.dst, rows ? c.dst : 1, 32, 0x77);
       Draw(t, d, 0, 0, rows ? 1 : c.src, rows ? c.src : 1, rows ? 1 : c.dst, rows ? c.dst : 1);
       DWORD expected = 0xFFFFFFFF;
       for (int s : c.sources) expected &= rows ? 0x40u | (DWORD)s << 8 : 0x40u | (DWORD)s << 16;

@@ -1,0 +1,44 @@
+// The open-file limit, checked as the program starts. Below a handful of free descriptors the
+// display's connection, the font configuration, the pictures and the screenshot cannot all be
+// opened, and each of those failures is quiet on its own (a sprite sheet that cannot be opened
+// is left out, text without a font is not drawn): the program would run for ever showing no
+// scene. So a soft limit that leaves too few is raised as far as needed where the hard one
+// allows, and a limit that still leaves too few ends the program with a line that says so.
+#include "win32/descriptor_limit.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/resource.h>
+
+namespace {
+
+// Descriptors in use below the limit.
+long OpenDescriptors(long limit) {
+  long open = 0;
+  for (long fd = 0; fd < limit; fd++)
+    if (fcntl((int)fd, F_GETFD) != -1) open++;
+  return open;
+}
+
+}  // namespace
+
+bool EnoughDescriptors(char* why, int whySize) {
+#ifdef __EMSCRIPTEN__
+  (void)why, (void)whySize;
+  return true;
+#else
+  struct rlimit limit;
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return true;  // nothing known: the program tries
+  if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= 4096) return true;
+  long open = OpenDescriptors((long)limit.rlim_cur);
+  if ((long)limit.rlim_cur - open >= MinimumFreeDescriptors) return true;
+  rlim_t needed = (rlim_t)(open + MinimumFreeDescriptors);
+  if (limit.rlim_max == RLIM_INFINITY || limit.rlim_max >= needed) {
+    struct rlimit raised = {needed, limit.rlim_max};
+    if (setrlimit(RLIMIT_NOFILE, &raised) == 0) return true;
+  }
+  snprintf(why, (size_t)whySize, "the limit of open files (%ld, %ld of them in use) is too low: the program needs %d free",
+           (long)limit.rlim_cur, open, MinimumFreeDescriptors);
+  return false;
+#endif
+}
