@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ddraw/display.h"
+#include "ddraw/ddraw_state.h"
 #include "pixels/pixel_rows.h"
 #include "win32/layer_clock.h"
 #include "win32/no_throw.h"

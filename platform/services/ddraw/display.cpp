@@ -1,5 +1,5 @@
 // The display device: cooperative level, display mode, creation of surfaces and palettes.
-#include "ddraw/display.h"
+#include "ddraw/ddraw_state.h"
 
 #include <stdio.h>
 #include <string.h>

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ddraw/display.h"
+#include "ddraw/ddraw_state.h"
 #include "gdi/palette_bytes.h"
 #include "gdi/device_context.h"
 #include "seam_points.h"

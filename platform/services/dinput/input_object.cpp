@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "dinput/dinput_objects.h"
+#include "dinput/dinput_state.h"
 #include "replay/replay.h"
 #include "seam_points.h"
 #include "win32/no_throw.h"

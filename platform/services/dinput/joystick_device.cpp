@@ -1,7 +1,7 @@
 // One joystick: set up, acquired, polled and read in the joystick record.
 #include <string.h>
 
-#include "dinput/dinput_objects.h"
+#include "dinput/dinput_state.h"
 #include "replay/replay.h"
 #include "seam_points.h"
 #include "win32/layer_clock.h"
