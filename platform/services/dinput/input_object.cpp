@@ -6,8 +6,8 @@
 #include "dinput/dinput_state.h"
 #include "replay/replay.h"
 #include "seam_points.h"
-#include "win32/no_throw.h"
-#include "win32/service_state.h"
+#include "shared/no_throw.h"
+#include "shared/service_state.h"
 
 namespace {
 ServiceState<DinputState> State;

@@ -14,8 +14,8 @@
 #include "replay/replay.h"
 #include "replay/replay_settings.h"
 #include "win32/layer_clock.h"
-#include "win32/no_throw.h"
-#include "win32/service_state.h"
+#include "shared/no_throw.h"
+#include "shared/service_state.h"
 
 #ifndef VORNEL_FRAMEWORK_VERSION
 #define VORNEL_FRAMEWORK_VERSION "unknown"

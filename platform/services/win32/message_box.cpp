@@ -18,7 +18,7 @@
 #include "replay/replay.h"
 #include "seam_points.h"
 #include "win32/host_translation.h"
-#include "win32/no_throw.h"
+#include "shared/no_throw.h"
 #include "win32/service_parts.h"
 #include "win32/win32_state.h"
 #include "win32/window.h"
