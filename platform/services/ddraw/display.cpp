@@ -60,7 +60,7 @@ void NoteModeForReplay(DWORD width, DWORD height, DWORD bits) {
     r.v[0] = width;
     r.v[1] = height;
     r.v[2] = bits;
-    Record1(r);
+    RecordValue(r);
   }
   NoteScreenMode(width, height, bits);
 }

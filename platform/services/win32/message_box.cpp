@@ -287,7 +287,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     Record r;
     r.kind = RECORD_MESSAGE_BOX;
     r.v[0] = result;
-    Record1(r);
+    RecordValue(r);
   }
   return result;
 }
