@@ -99,4 +99,8 @@ if ! kill -0 "$game_pid" 2>/dev/null; then
 fi
 game_pid=
 [ "$status" = 0 ] || { echo "FAIL: exit status $status"; exit 1; }
+# The prefix (some 700 MB) is not kept once the taps passed.
+wine_session_stop
+trap - EXIT
+rm -rf "$run/session"
 echo "PASS"
