@@ -12,7 +12,7 @@
 const int ArenaWidth = 640, ArenaHeight = 480;
 const int ShipSize = 16, EnemySize = 18, ShotSize = 4;
 const float ShipSpeed = 220, ShotSpeed = 520, EnemySpeed = 90;  // pixels a second
-const float SpawnEvery = 0.7f;                                     // seconds
+const float SpawnEvery = 0.7f, FirstSpawn = 3;                     // seconds
 const int MaxShots = 64, MaxEnemies = 48, TableSize = 5, NameLength = 12;
 
 enum Phase { PHASE_PLAYING, PHASE_PAUSED, PHASE_NAMING, PHASE_TABLE };

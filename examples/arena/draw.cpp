@@ -30,7 +30,7 @@ void DrawArena() {
   Box(Game.ship, ShipSize, MakeColor(90, 200, 255));
 
   char line[64];
-  snprintf(line, sizeof line, "Score %d", Game.points);
+  wnsprintfA(line, (int)sizeof line, "Score %d", Game.points);  // the platform's own, on both
   PrintText(8, 6, 16, RGB(230, 230, 230), line);
   snprintf(line, sizeof line, "Best %d", Game.tableCount > 0 ? Game.table[0].points : 0);
   PrintText(ScreenWidth - 8 - TextWidth(16, line), 6, 16, RGB(230, 230, 230), line);

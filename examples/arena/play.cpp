@@ -44,7 +44,7 @@ void StartRound() {
   for (Mover& s : Game.shots) s.alive = false;
   for (Mover& e : Game.enemies) e.alive = false;
   Game.ship = Mover{true, ArenaWidth / 2.0f, ArenaHeight / 2.0f, 0, 0};
-  Game.untilSpawn = SpawnEvery;
+  Game.untilSpawn = FirstSpawn;  // a moment to get ready
   Game.points = 0;
   Game.survived = 0;
   Game.phase = PHASE_PLAYING;

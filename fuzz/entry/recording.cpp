@@ -76,6 +76,9 @@ std::vector<uint8_t> RecordingSeed() {
   }
   add(RECORD_PERFORMANCE_FREQUENCY, {1, 1000000});
   add(RECORD_MESSAGE_BOX, {1});
+  add(RECORD_DATA_FOLDER, {0});
+  add(RECORD_SAVED_FILE, {}, 3, std::string("game\0", 5));
+  add(RECORD_SAVED_FILE, {}, 1, std::string("game/scores.txt\0" "1 2 3", 21));
   add(RECORD_WINDOW_GONE, {0x10010});
   writer.Finish();
   file.insert(file.end(), writer.out.begin(), writer.out.end());

@@ -11,12 +11,14 @@
 namespace {
 
 PixelColor Background, BoxColour, Highlight;
-int BoxX = 380, BoxY = 280;
-const int BoxSize = 40, Step = 4;
+float BoxX = 380, BoxY = 280;  // moved by the time that passed, drawn at whole pixels
+const int BoxSize = 40;
+const float Speed = 400;  // pixels a second
+LONGLONG LastFrame;
 
 bool KeyHeld(int key) { return (GetAsyncKeyState(key) & 0x8000) != 0; }
 
-int Clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
+float Clamp(float value, float low, float high) { return value < low ? low : value > high ? high : value; }
 
 }  // namespace
 
@@ -25,27 +27,32 @@ void InitGame() {
   Background = MakeColor(20, 30, 60);
   BoxColour = MakeColor(240, 200, 40);
   Highlight = MakeColor(255, 255, 255);
+  LastFrame = TimeMicroseconds();
 }
 
 void GameFrame() {
-  DWORD start = GetTickCount();
+  // Movement by elapsed time: the same speed at any frame rate, on every platform.
+  LONGLONG now = TimeMicroseconds();
+  float step = Speed * (float)(now - LastFrame) / 1e6f;
+  LastFrame = now;
 
   // Arrows (or a joystick) move the box.
-  if (KeyHeld(VK_LEFT) || JoyLeft) BoxX -= Step;
-  if (KeyHeld(VK_RIGHT) || JoyRight) BoxX += Step;
-  if (KeyHeld(VK_UP) || JoyUp) BoxY -= Step;
-  if (KeyHeld(VK_DOWN) || JoyDown) BoxY += Step;
-  BoxX = Clamp(BoxX, 0, ScreenWidth - BoxSize);
-  BoxY = Clamp(BoxY, 0, ScreenHeight - BoxSize);
+  if (KeyHeld(VK_LEFT) || JoyLeft) BoxX -= step;
+  if (KeyHeld(VK_RIGHT) || JoyRight) BoxX += step;
+  if (KeyHeld(VK_UP) || JoyUp) BoxY -= step;
+  if (KeyHeld(VK_DOWN) || JoyDown) BoxY += step;
+  BoxX = Clamp(BoxX, 0, (float)(ScreenWidth - BoxSize));
+  BoxY = Clamp(BoxY, 0, (float)(ScreenHeight - BoxSize));
   if (JoystickPresent) ReadJoystick();
 
+  int x = (int)BoxX, y = (int)BoxY;
   FillRectangle(0, 0, ScreenWidth, ScreenHeight, Background);
-  FillRectangle(BoxX, BoxY, BoxSize, BoxSize, BoxColour);
-  if (MouseIn(BoxX, BoxY, BoxSize, BoxSize)) DrawFrame(BoxX - 2, BoxY - 2, BoxSize + 4, BoxSize + 4, Highlight);
+  FillRectangle(x, y, BoxSize, BoxSize, BoxColour);
+  // The hit tests take in the right and bottom edges: a box of BoxSize pixels is BoxSize - 1.
+  if (MouseIn(x, y, BoxSize - 1, BoxSize - 1)) DrawFrame(x - 2, y - 2, BoxSize + 4, BoxSize + 4, Highlight);
   PrintText(10, 10, 16, RGB(255, 255, 255), "Arrows move the box; Esc ends");
 
-  // At most about 100 frames a second.
-  while (GetTickCount() - start < 10) {
-  }
+  // At most 100 frames a second, asleep in between (docs/app.md, Timing).
+  WaitFrame(10);
   PresentFrame();
 }

@@ -55,9 +55,8 @@ screen_size() { python3 -c "import struct,sys; d=open(sys.argv[1],'rb').read(); 
 start
 [ "$(screen_size)" = "640 480" ] || fail "the screen is $(screen_size), not 640 480"
 playing || fail "a menu at the start"
-# The first enemy can reach the ship only after about 3.4 s of play: everything that needs the
-# round to go on happens before, with the pauses in between stopping its time.
-wait_score
+# The first enemy comes after 3 s of play and needs about 2.7 s more to reach the ship: what
+# needs the round to go on happens before, the pauses in between stopping its time.
 e2e_hold_key Escape
 game_shot_until paused || fail "Esc showed no pause menu"
 e2e_game_running || fail "Esc ended the program"
@@ -70,6 +69,7 @@ paused || fail "Alt+Enter chose the menu's item"
 
 press Escape
 game_shot_until playing || fail "Esc again did not play on"
+wait_score
 press Escape
 game_shot_until paused || fail "no pause menu the second time"
 press Down

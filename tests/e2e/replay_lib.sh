@@ -1,18 +1,21 @@
 # Helpers of the replay tests. Source after lib.sh.
-#   replay_fast NAME GAME DATA_DIR RECORDING   replays RECORDING fast on SDL's dummy drivers in
+#   replay_fast NAME GAME DATA_DIR RECORDING [NAME=VALUE...]
+#                                              replays RECORDING fast on SDL's dummy drivers in
 #                                              $replays/NAME (made, with a copy of DATA_DIR as
-#                                              data/); sets replay_status; its frame log is
+#                                              data/), the arguments added to its environment;
+#                                              sets replay_status; its frame log is
 #                                              $replays/NAME/frames, its output $replays/NAME/log
 #   replay_expect_same NAME FRAMES SHOT        the replay ended with status 0, wrote FRAMES'
 #                                              lines and, when SHOT is given, the same screen.bmp
 replays=$(mktemp -d)
 
 replay_fast() {
-  local dir=$replays/$1
+  local dir=$replays/$1 program=$2 data=$3 recording=$4
+  shift 4
   mkdir -p "$dir"
-  cp -r "$3" "$dir/data"
-  (cd "$dir" && exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VORNEL_REPLAY="$4" VORNEL_REPLAY_FAST=1 \
-     VORNEL_FRAME_LOG="$dir/frames" timeout 120 "$2") >"$dir/log" 2>&1
+  cp -r "$data" "$dir/data"
+  (cd "$dir" && exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VORNEL_REPLAY="$recording" VORNEL_REPLAY_FAST=1 \
+     VORNEL_FRAME_LOG="$dir/frames" "$@" timeout 120 "$program") >"$dir/log" 2>&1
   replay_status=$?
 }
 

@@ -8,7 +8,8 @@ set -u
 game=$1
 source_dir=$2
 . "$source_dir/tests/e2e/scene_lib.sh"
-runs=$(mktemp -d)
+. "$source_dir/tests/e2e/replay_lib.sh"
+runs=$replays
 scene_start data VORNEL_RECORD="$runs/session.vrec" VORNEL_FRAME_LOG="$runs/session.frames"
 trap 'e2e_cleanup; rm -rf "$workdir" "$runs"' EXIT
 
@@ -22,21 +23,9 @@ recorded_shot=$workdir/screen.bmp
 [ -s "$runs/session.frames" ] || { echo "FAIL: the recorded run wrote no frame log"; exit 1; }
 echo "recorded: $(wc -l <"$runs/session.frames") frames, $(stat -c %s "$runs/session.vrec") bytes"
 
-# Replays in working directories of their own, with the dummy drivers and no real waits.
-replay() {  # NAME RECORDING: runs a replay in $runs/NAME; sets replay_status
-  local dir=$runs/$1
-  mkdir -p "$dir"
-  cp -r "$source_dir/data" "$dir/"
-  (cd "$dir" && exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VORNEL_REPLAY="$2" VORNEL_REPLAY_FAST=1 \
-     VORNEL_FRAME_LOG="$dir/frames" timeout 120 "$game") >"$dir/log" 2>&1
-  replay_status=$?
-}
-
 for n in 1 2; do
-  replay "replay$n" "$runs/session.vrec"
-  [ "$replay_status" = 0 ] || { echo "FAIL: replay $n ended with status $replay_status"; cat "$runs/replay$n/log"; exit 1; }
-  cmp "$runs/session.frames" "$runs/replay$n/frames" || { echo "FAIL: replay $n's frame log differs"; exit 1; }
-  cmp "$recorded_shot" "$runs/replay$n/screen.bmp" || { echo "FAIL: replay $n's screenshot differs"; exit 1; }
+  replay_fast "replay$n" "$game" "$source_dir/data" "$runs/session.vrec"
+  replay_expect_same "replay$n" "$runs/session.frames" "$recorded_shot"
 done
 cmp "$runs/replay1/frames" "$runs/replay2/frames" || { echo "FAIL: the replays' frame logs differ"; exit 1; }
 
@@ -64,7 +53,7 @@ cmp -s "$runs/flipped.vrec" "$runs/session.vrec" && printf '\xaa' | dd of="$runs
 cp "$source_dir/data/star.bmp" "$runs/foreign.vrec"
 : >"$runs/empty.vrec"
 for bad in cut flipped foreign empty missing; do
-  replay "$bad" "$runs/$bad.vrec"
+  replay_fast "$bad" "$game" "$source_dir/data" "$runs/$bad.vrec"
   [ "$replay_status" = 2 ] || { echo "FAIL: the $bad recording gave status $replay_status, not 2"; cat "$runs/$bad/log"; exit 1; }
   grep -q "^replay: .*$bad.vrec: " "$runs/$bad/log" || { echo "FAIL: no message for the $bad recording"; cat "$runs/$bad/log"; exit 1; }
   [ ! -s "$runs/$bad/frames" ] || { echo "FAIL: the $bad recording was replayed in part"; exit 1; }

@@ -81,6 +81,11 @@ std::vector<Record> Session() {
       Make(RECORD_PERFORMANCE_FREQUENCY, {1, 1000000000}),
       Make(RECORD_PERFORMANCE_COUNTER, {1, 123456789012345}),
       Make(RECORD_PERFORMANCE_COUNTER, {1, 5}),
+      Make(RECORD_DATA_FOLDER, {0}),
+      Make(RECORD_DATA_FOLDER, {(int32_t)0x80004005}),
+      Make(RECORD_SAVED_FILE, {}, 1, std::string("game/scores.txt\0" "100\0\xff", 21)),
+      Make(RECORD_SAVED_FILE, {}, 0, std::string("game/none.txt\0", 14)),
+      Make(RECORD_SAVED_FILE, {}, 3, std::string("game\0", 5)),
       Make(RECORD_FRAME, {}),
   };
 }
@@ -221,6 +226,10 @@ TEST(RecordingFile, ARecordThatBreaksItsKindsLimitsIsRefusedEvenWithAGoodChecksu
       {"a number of eleven bytes", {RECORD_MESSAGE_BOX, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01}},
       {"a result past 32 bits", {RECORD_MESSAGE_BOX, 0x80, 0x80, 0x80, 0x80, 0x20}},
       {"a frame with flags", {RECORD_FRAME | 1 << 5}},
+      {"a saved file above its folder", {RECORD_SAVED_FILE | 1 << 5, 7, '.', '.', '/', 'a', 0, 'x', 'y'}},
+      {"a saved file at an absolute path", {RECORD_SAVED_FILE, 3, '/', 'a', 0}},
+      {"a saved file without a path", {RECORD_SAVED_FILE, 1, 0}},
+      {"content of a file that was not there", {RECORD_SAVED_FILE, 3, 'a', 0, 'x'}},
   };
   for (const Case& c : cases) {
     RecordingHeader header;

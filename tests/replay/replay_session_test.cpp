@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <time.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -215,6 +216,88 @@ TEST_F(ReplaySession, AReplayHandsTheGameTheRecordedValuesWhateverThePlayerDoes)
     PlatformStop();  // the whole recording was taken: the program goes on
     EXPECT_EQ(recorded, replayed);
   }
+}
+
+// The game's saved data: its folder made below the application-data folder, the scores file
+// read, then written anew. Returns what it read, and the folder it was given.
+std::string ReadAndWriteScores(const std::string& written, std::string* folderGiven) {
+  char folder[MAX_PATH];
+  if (SHGetFolderPathA(NULL, CSIDL_APPDATA | CSIDL_FLAG_CREATE, NULL, 0, folder) != S_OK) return "no folder";
+  *folderGiven = folder;
+  std::string mine = std::string(folder) + "\\game";
+  std::string result = CreateDirectoryA(mine.c_str(), NULL) ? "made;" : "was there;";
+  std::string scores = mine + "\\scores.txt";
+  HANDLE f = CreateFileA(scores.c_str(), GENERIC_READ, 0, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+  if (f != INVALID_HANDLE_VALUE) {
+    char text[64];
+    DWORD n = 0;
+    ReadFile(f, text, sizeof text, &n, NULL);
+    result.append(text, n);
+    CloseHandle(f);
+  } else {
+    result += "none";
+  }
+  f = CreateFileA(scores.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+  DWORD n = 0;
+  WriteFile(f, written.data(), (DWORD)written.size(), &n, NULL);
+  CloseHandle(f);
+  return result;
+}
+
+std::string FileText(const std::string& path) {
+  FILE* f = fopen(path.c_str(), "rb");
+  if (f == NULL) return "(none)";
+  char text[64];
+  size_t n = fread(text, 1, sizeof text, f);
+  fclose(f);
+  return std::string(text, n);
+}
+
+// A replay reads the saved data the recorded run found, and never reads or changes the
+// player's own: it gets a folder of its own, gone when it ends.
+TEST_F(ReplaySession, AReplaysSavedDataIsTheRecordedRunsAndThePlayersIsLeftAlone) {
+  std::string home = TempPath("data");
+  ASSERT_EQ(0, mkdir(home.c_str(), 0755));
+  ASSERT_EQ(0, mkdir((home + "/game").c_str(), 0755));
+  std::string scores = home + "/game/scores.txt";
+  FILE* f = fopen(scores.c_str(), "wb");
+  fputs("100", f);
+  fclose(f);
+  const char* before = getenv("XDG_DATA_HOME");
+  std::string kept = before ? before : "";
+  setenv("XDG_DATA_HOME", home.c_str(), 1);
+
+  ReplaySettings recording;
+  recording.record = File("saved.vrec");
+  ReplayStartWith(recording);
+  std::string folder;
+  EXPECT_EQ("was there;100", ReadAndWriteScores("200", &folder));
+  EXPECT_EQ(home, folder);
+  PlatformStop();
+  EXPECT_EQ("200", FileText(scores));
+
+  // The player plays on; the replay still finds the recorded run's scores.
+  f = fopen(scores.c_str(), "wb");
+  fputs("999", f);
+  fclose(f);
+  for (int round = 0; round < 2; round++) {
+    ReplaySettings replay;
+    replay.replay = recording.record;
+    replay.fast = true;
+    ReplayStartWith(replay);
+    std::string replayFolder;
+    EXPECT_EQ("was there;100", ReadAndWriteScores("200", &replayFolder));
+    EXPECT_NE(home, replayFolder);
+    EXPECT_EQ("200", FileText(replayFolder + "/game/scores.txt"));
+    PlatformStop();
+    EXPECT_EQ("999", FileText(scores)) << "the replay changed the player's file";
+    struct stat gone;
+    EXPECT_NE(0, stat(replayFolder.c_str(), &gone)) << "the replay's folder is left behind";
+  }
+  if (before) setenv("XDG_DATA_HOME", kept.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+  remove(scores.c_str());
+  rmdir((home + "/game").c_str());
+  rmdir(home.c_str());
 }
 
 // A recording written record by record, as a test wants it.

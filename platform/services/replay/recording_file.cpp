@@ -34,6 +34,8 @@ const char* const CallNames[RECORD_KIND_COUNT] = {
     "MessageBoxA",
     "QueryPerformanceCounter",
     "QueryPerformanceFrequency",
+    "SHGetFolderPathA",
+    "CreateFileA (a saved file)",
 };
 
 uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | (uint32_t)p[3] << 24; }
@@ -240,6 +242,14 @@ void RecordingWriter::Append(const Record& r) {
       PutSigned((int32_t)r.v[0]);
       PutVarint((uint64_t)r.v[1]);
       break;
+    case RECORD_DATA_FOLDER: PutSigned((int32_t)r.v[0]); break;
+    case RECORD_SAVED_FILE: {
+      size_t n = r.bytes.size() < MaxSavedPathBytes + 1 + MaxSavedFileBytes ? r.bytes.size()
+                                                                             : MaxSavedPathBytes + 1 + MaxSavedFileBytes;
+      PutVarint(n);
+      for (size_t i = 0; i < n; i++) Put((uint8_t)r.bytes[i]);
+      break;
+    }
   }
 }
 
@@ -449,6 +459,24 @@ bool RecordingReader::Decode(size_t* at, RecordContext* context, Record* r, std:
       if (r->flags || !in.Signed(&r->v[0], Int32Min, Int32Max) || !in.Unsigned(&r->v[1], INT64_MAX))
         return bad("performance frequency");
       break;
+    case RECORD_DATA_FOLDER:
+      if (r->flags || !in.Signed(&r->v[0], Int32Min, Int32Max)) return bad("data folder");
+      break;
+    case RECORD_SAVED_FILE: {
+      int64_t n;
+      if (r->flags > 3 || !in.Unsigned(&n, MaxSavedPathBytes + 1 + MaxSavedFileBytes) || !in.Bytes(&r->bytes, (size_t)n))
+        return bad("saved file");
+      // A relative path of at most 259 characters, without "." or ".." parts, then its zero.
+      size_t zero = r->bytes.find('\0');
+      if (zero == std::string::npos || zero == 0 || zero > MaxSavedPathBytes || r->bytes.size() - zero - 1 > MaxSavedFileBytes ||
+          (r->flags != 1 && r->bytes.size() != zero + 1))
+        return bad("saved file");
+      std::string path = "/" + r->bytes.substr(0, zero) + "/";
+      if (path.find("//") != std::string::npos || path.find("/./") != std::string::npos ||
+          path.find("/../") != std::string::npos || path.find('\\') != std::string::npos)
+        return bad("saved file");
+      break;
+    }
     default: return bad("unknown kind of record");
   }
   *at = in.at;

@@ -34,7 +34,10 @@ enum RecordKind : uint8_t {
   RECORD_MESSAGE_BOX = 16,    // MessageBoxA: v0 the button
   RECORD_PERFORMANCE_COUNTER = 17,    // QueryPerformanceCounter: v0 result, v1 the count
   RECORD_PERFORMANCE_FREQUENCY = 18,  // QueryPerformanceFrequency: v0 result, v1 counts a second
-  RECORD_KIND_COUNT = 19,
+  RECORD_DATA_FOLDER = 19,    // SHGetFolderPathA for the application-data folder: v0 result
+  RECORD_SAVED_FILE = 20,     // a file or folder below it used: flags bit 0 it was there, bit 1
+                              // a folder; bytes as below
+  RECORD_KIND_COUNT = 21,
 };
 
 // RECORD_PEEK: flags bit 0 a message was returned, bit 1 PM_REMOVE, bit 2 the message
@@ -46,6 +49,12 @@ const int RecordPeekReturned = 1, RecordPeekRemoved = 2, RecordPeekTyped = 4;
 // RECORD_JOYSTICK_FOUND's bytes: instance and product GUIDs (16 bytes each, as in memory),
 // then the instance name, a zero byte and the product name.
 const size_t JoystickStateBytes = 80;  // a DIJOYSTATE: 20 four-byte words
+
+// RECORD_SAVED_FILE's bytes: the file's path below the application-data folder ('/' between
+// folders), a zero byte, and what the file held when it was opened (nothing when it was not
+// there). Larger files than this are not kept: the record says it was not there.
+const size_t MaxSavedFileBytes = 1u << 20;
+const size_t MaxSavedPathBytes = 259;
 
 struct Record {
   uint8_t kind = RECORD_END;

@@ -64,5 +64,14 @@ void NoteReplayedFrequency(int64_t countsPerSecond);
 // The first screen mode the game set, into the recording's header.
 void NoteScreenMode(uint32_t width, uint32_t height, uint32_t bits);
 
+// Saved data. A recording keeps what each file below the application-data folder held when
+// the game opened it; a replay gives the game a private folder for it instead (made at the
+// first call, removed at the end), where each such file is put as the recorded run found it
+// just before the game opens it, so that a replay neither reads nor changes the player's files.
+void NoteDataFolderGiven(const char* folder);
+const char* ReplayDataFolder();
+// Every opening of a file (its POSIX path), before it is opened.
+void NoteSavedFileOpened(const std::string& path);
+
 // The hash of a screen's pixels the frame log shows (64 bits).
 uint64_t ScreenHash(const PixelBuffer& screen);

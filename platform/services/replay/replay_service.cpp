@@ -5,6 +5,9 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <errno.h>
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <string.h>
 
 #include "platform_entry.h"
@@ -44,6 +47,9 @@ struct ReplayState {
   int64_t lastCount = 0;
   long long counterPaceNs = 0;
   int64_t frequency = 1000000000LL;
+
+  std::string dataFolder;     // recording: the application-data folder the game was given
+  std::string privateFolder;  // replay: the folder that stands for it, removed at the end
 };
 
 ServiceState<ReplayState> State;
@@ -177,9 +183,26 @@ void ReplayStartWith(const ReplaySettings& settings) {
   StartWith(settings);
 }
 
+namespace {
+
+int RemoveOne(const char* path, const struct stat*, int, struct FTW*) {
+  remove(path);
+  return 0;
+}
+
+// A replay's saved files live in a folder of its own: the player's are never read or changed.
+void RemovePrivateFolder(ReplayState* s) {
+  if (s->privateFolder.empty()) return;
+  nftw(s->privateFolder.c_str(), RemoveOne, 16, FTW_DEPTH | FTW_PHYS);
+  s->privateFolder.clear();
+}
+
+}  // namespace
+
 void ReplayStop() {
   ReplayState* s = State.IfStarted();
   if (s == nullptr) return;
+  RemovePrivateFolder(s);
   if (s->recordFile != nullptr) {
     NoThrow(false, [&] {
       s->writer.Finish();
@@ -319,6 +342,101 @@ void NoteScreenMode(uint32_t width, uint32_t height, uint32_t bits) {
     fprintf(stderr, "replay: %s: cannot be written; the recording is lost\n", s.recordPath.c_str());
     s.writeFailed = true;
   }
+}
+
+void NoteDataFolderGiven(const char* folder) {
+  ReplayState& s = S();
+  if (s.recording)
+    NoThrow(false, [&] {
+      s.dataFolder = folder;
+      return true;
+    });
+}
+
+const char* ReplayDataFolder() {
+  ReplayState& s = S();
+  if (!s.privateFolder.empty()) return s.privateFolder.c_str();
+  const char* tmp = getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/vornel-replay-XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  if (mkdtemp(name.data()) == nullptr) {
+    fprintf(stderr, "replay: no folder for the replay's saved files in %s (%s)\n", tmp ? tmp : "/tmp", strerror(errno));
+    EndProgram(2);
+  }
+  s.privateFolder = name.data();
+  return s.privateFolder.c_str();
+}
+
+namespace {
+
+// The part of a path below a folder, or false when it is not below it.
+bool Below(const std::string& folder, const std::string& path, std::string* part) {
+  if (folder.empty() || path.size() <= folder.size() + 1 || path.compare(0, folder.size(), folder) != 0 ||
+      path[folder.size()] != '/')
+    return false;
+  *part = path.substr(folder.size() + 1);
+  return part->size() <= MaxSavedPathBytes;
+}
+
+// The folders of a relative path below the private folder, each made if missing.
+void MakeParents(const std::string& root, const std::string& part) {
+  for (size_t at = part.find('/'); at != std::string::npos; at = part.find('/', at + 1))
+    mkdir((root + "/" + part.substr(0, at)).c_str(), 0755);
+}
+
+}  // namespace
+
+void NoteSavedFileOpened(const std::string& path) {
+  ReplayState& s = S();
+  std::string part;
+  if (s.replaying) {
+    if (!Below(s.privateFolder, path, &part)) return;
+    Record r = TakeRecord(RECORD_SAVED_FILE);
+    size_t zero = r.bytes.find('\0');
+    if (r.bytes.compare(0, zero, part) != 0)
+      ReplayMismatch("CreateFileA(" + part + ")", "CreateFileA(" + r.bytes.substr(0, zero) + ")");
+    // The file (or folder) as the recorded run found it.
+    std::string full = s.privateFolder + "/" + part;
+    if (r.flags & 2) {
+      if (r.flags & 1) {
+        MakeParents(s.privateFolder, part + "/");
+      } else {
+        rmdir(full.c_str());
+      }
+    } else if (r.flags & 1) {
+      MakeParents(s.privateFolder, part);
+      FILE* f = fopen(full.c_str(), "wb");
+      bool written = f != nullptr && fwrite(r.bytes.data() + zero + 1, 1, r.bytes.size() - zero - 1, f) ==
+                                         r.bytes.size() - zero - 1;
+      if (f != nullptr && fclose(f) != 0) written = false;
+      if (!written) fprintf(stderr, "replay: %s cannot be written for the replay\n", full.c_str());
+    } else {
+      remove(full.c_str());
+    }
+    return;
+  }
+  if (!s.recording || !Below(s.dataFolder, path, &part)) return;
+  NoThrow(false, [&] {
+    Record r;
+    r.kind = RECORD_SAVED_FILE;
+    r.bytes = part + std::string(1, '\0');
+    struct stat info;
+    bool there = stat(path.c_str(), &info) == 0;
+    if (there && S_ISDIR(info.st_mode)) r.flags = 3;  // a folder that was there
+    FILE* f = there && S_ISREG(info.st_mode) && (size_t)info.st_size <= MaxSavedFileBytes ? fopen(path.c_str(), "rb")
+                                                                                         : nullptr;
+    if (f != nullptr) {
+      char chunk[4096];
+      size_t n;
+      while ((n = fread(chunk, 1, sizeof chunk, f)) > 0 && r.bytes.size() - part.size() - 1 + n <= MaxSavedFileBytes)
+        r.bytes.append(chunk, n);
+      fclose(f);
+      r.flags = 1;
+    }
+    Record1(r);
+    return true;
+  });
 }
 
 uint64_t ScreenHash(const PixelBuffer& screen) {

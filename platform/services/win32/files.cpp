@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "replay/replay.h"
 #include "win32/kernel.h"
 #include "win32/no_throw.h"
 #include "win32/win32_state.h"
@@ -125,6 +126,7 @@ HANDLE CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD, LPSECURITY_ATTRI
   }
   std::string path;
   if (!PosixPathOf(fileName, &path)) return INVALID_HANDLE_VALUE;
+  NoteSavedFileOpened(path);  // a saved file: recorded as it is, or put back as it was
   bool existed = access(path.c_str(), F_OK) == 0;
   // Without O_NONBLOCK opening a named pipe waits for its other end, for ever.
   int fd = open(path.c_str(), flags | O_NONBLOCK, 0644);
@@ -271,6 +273,8 @@ BOOL MoveFileExA(LPCSTR existingFileName, LPCSTR newFileName, DWORD flags) {
   }
   std::string from, to;
   if (!PosixPathOf(existingFileName, &from) || !PosixPathOf(newFileName, &to)) return FALSE;
+  NoteSavedFileOpened(from);
+  NoteSavedFileOpened(to);
   bool replace = flags & MOVEFILE_REPLACE_EXISTING;
   if (RenameKeeping(from.c_str(), to.c_str(), replace) != 0) {
     int error = errno;
@@ -291,6 +295,7 @@ BOOL DeleteFileA(LPCSTR fileName) {
   }
   std::string path;
   if (!PosixPathOf(fileName, &path)) return FALSE;
+  NoteSavedFileOpened(path);
   struct stat info;
   // A directory is not a file; a link is removed, never what it points to.
   if (lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {

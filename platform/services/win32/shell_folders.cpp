@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/host_files.h"
+#include "replay/replay.h"
 #include "win32/kernel.h"
 #include "win32/shell.h"
 
@@ -26,17 +27,40 @@ bool MakeFolders(const std::string& path) {
   return IsFolder(path.c_str());
 }
 
+HRESULT DataFolder(int folder, char* found) {
+  if (!HostDataFolder(found, MAX_PATH)) return E_FAIL;
+  bool there = IsFolder(found);
+  if (!there && (folder & CSIDL_FLAG_CREATE)) there = MakeFolders(found);
+  return there ? S_OK : E_FAIL;
+}
+
 }  // namespace
 
+// The folder is the user's: a recording notes it (for the saved files below it), a replay
+// gives a private one in its place.
 HRESULT SHGetFolderPathA(HWND, int folder, HANDLE, DWORD, LPSTR path) {
   if (path == NULL) return E_INVALIDARG;
   path[0] = '\0';
   if ((folder & ~CSIDL_FLAG_CREATE) != CSIDL_APPDATA) return E_FAIL;
   char found[MAX_PATH];
-  if (!HostDataFolder(found, (int)sizeof found)) return E_FAIL;
-  bool there = IsFolder(found);
-  if (!there && (folder & CSIDL_FLAG_CREATE)) there = MakeFolders(found);
-  if (!there) return E_FAIL;
+  HRESULT hr;
+  if (Replaying()) {
+    hr = (HRESULT)TakeRecord(RECORD_DATA_FOLDER).v[0];
+    if (hr != S_OK) return hr;
+    const char* own = ReplayDataFolder();
+    if (strlen(own) >= MAX_PATH) return E_FAIL;
+    memcpy(path, own, strlen(own) + 1);
+    return S_OK;
+  }
+  hr = DataFolder(folder, found);
+  if (Recording()) {
+    Record r;
+    r.kind = RECORD_DATA_FOLDER;
+    r.v[0] = hr;
+    Record1(r);
+    if (hr == S_OK) NoteDataFolderGiven(found);
+  }
+  if (hr != S_OK) return hr;
   memcpy(path, found, strlen(found) + 1);
   return S_OK;
 }
@@ -49,6 +73,7 @@ BOOL CreateDirectoryA(LPCSTR pathName, LPSECURITY_ATTRIBUTES) {
   std::string path(pathName);
   for (char& c : path)
     if (c == '\\') c = '/';
+  NoteSavedFileOpened(path);  // below the application-data folder: whether it was there
   if (mkdir(path.c_str(), 0755) == 0) return TRUE;
   SetLastError(errno == EEXIST ? ERROR_ALREADY_EXISTS : errno == ENOENT ? ERROR_PATH_NOT_FOUND : ERROR_ACCESS_DENIED);
   return FALSE;
