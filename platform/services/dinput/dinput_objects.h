@@ -57,7 +57,7 @@ void DinputStop();
 ULONG DropInputObject(InputObject* input);
 
 inline InputObject* ObjectOf(IDirectInput7A* p) { return static_cast<InputObject*>(p); }
-inline JoystickDevice* DeviceOf(IDirectInputDevice7A* p) { return static_cast<JoystickDevice*>(p); }
+inline JoystickDevice* ObjectOf(IDirectInputDevice7A* p) { return static_cast<JoystickDevice*>(p); }
 
 bool SameGuid(const GUID& a, const GUID& b);
 
