@@ -5,13 +5,13 @@
 
 #include <vector>
 
-#include "ddraw/display.h"
+#include "ddraw/ddraw_state.h"
 #include "gdi/palette_bytes.h"
 #include "host/host_screen.h"
 #include "pixels/pixel_rows.h"
 #include "replay/replay.h"
 #include "win32/host_translation.h"
-#include "win32/no_throw.h"
+#include "shared/no_throw.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "ddraw/display.h"
+#include "ddraw/ddraw_state.h"
 #include "gdi/palette_bytes.h"
 #include "gdi/device_context.h"
 #include "seam_points.h"
 #include "win32/layer_clock.h"
-#include "win32/no_throw.h"
+#include "shared/no_throw.h"
 
 namespace {
 
