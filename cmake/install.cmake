@@ -31,7 +31,6 @@ vornel_install_headers(${PROJECT_SOURCE_DIR} ${FRAMEWORK_PUBLIC_HEADERS})
 vornel_install_headers(${PROJECT_SOURCE_DIR}/platform platform.h)
 if(NOT VORNEL_PLATFORM STREQUAL "windows")  # there the real platform's headers serve
   vornel_install_headers(${PROJECT_SOURCE_DIR}/platform/services ${PLATFORM_SERVICE_HEADERS})
-  vornel_install_headers(${PROJECT_SOURCE_DIR}/platform/kernels ${PLATFORM_KERNEL_HEADERS})
 endif()
 install(FILES ${VORNEL_INCLUDE_DIR}/version.h DESTINATION ${VORNEL_INSTALL_INCLUDEDIR})
 

@@ -4,6 +4,7 @@
 #
 #   vornel_stage_headers(SOURCE_DIR header...)   headers named relative to SOURCE_DIR
 set(VORNEL_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include/vornel)
+file(REMOVE_RECURSE ${VORNEL_INCLUDE_DIR})  # staged afresh: no header stays that is no longer public
 
 function(vornel_stage_headers source_dir)
   foreach(header ${ARGN})

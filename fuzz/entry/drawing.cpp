@@ -12,6 +12,7 @@
 
 #include "fuzz/entry/fuzz_entry.h"
 #include "fuzz/entry/fuzz_support.h"
+#include "pixels/pixel_buffer.h"
 
 namespace {
 

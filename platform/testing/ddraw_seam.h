@@ -1,5 +1,10 @@
 // Test seam for the ddraw service: lost surfaces, the video-memory budget, the display
 // mode asked for, and a real window (dummy video driver) whose pixels can be read.
+//
+// The service's calls log under these names (and fail through TestFailCall):
+// "DirectDrawCreateEx", "IDirectDraw7::" followed by SetCooperativeLevel, SetDisplayMode,
+// CreateSurface, CreatePalette, Release (logged only), and "IDirectDrawSurface7::" followed by
+// GetAttachedSurface, Lock, Restore, SetColorKey, GetDC, SetPalette.
 #pragma once
 
 #include "platform.h"

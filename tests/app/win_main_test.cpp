@@ -154,10 +154,10 @@ TEST_F(Shell, FailedSoundSetUpEndsThroughFatalError) {
 // "InitDirectDraw" for the window that is already gone. The releases run before the first
 // box and find nothing left the second time.
 TEST_F(Shell, FailedDisplaySetUpIsReportedTwice) {
-  TestFailCall("SetDisplayMode", E_FAIL);
+  TestFailCall("IDirectDraw7::SetDisplayMode", E_FAIL);
   TestSetKeyHeld(VK_ESCAPE, true);  // ends the run should a frame come after all
   EXPECT_EQ(RunWinMain(NULL), 0);
-  ASSERT_TRUE(Logged("SetDisplayMode"));
+  ASSERT_TRUE(Logged("IDirectDraw7::SetDisplayMode"));
   ASSERT_EQ(TestMessageBoxes().size(), 2u);
   EXPECT_EQ(TestMessageBoxes()[0].text, FatalMessage("SetDisplayMode"));
   EXPECT_EQ(TestMessageBoxes()[1].text, FatalMessage("InitDirectDraw"));

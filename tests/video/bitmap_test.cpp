@@ -284,7 +284,7 @@ namespace {
 TEST_F(VideoTest, ScreenshotOfASurfaceThatCannotBeLockedHasZeroRows) {
   StartDisplay(16);
   FillSurface(pScreen, 0xFFFF);
-  TestFailCall("Lock", DDERR_SURFACEBUSY);
+  TestFailCall("IDirectDrawSurface7::Lock", DDERR_SURFACEBUSY);
   ASSERT_TRUE(SaveScreenBitmap(0, 0, 4, 2, pScreen, "screen.bmp"));
   std::vector<BYTE> f = ReadWholeFile("screen.bmp");
   ASSERT_EQ(f.size(), 54u + 2 * 8);

@@ -39,9 +39,9 @@ TEST_F(VideoTest, MakeColorAndReadPixelGiveZeroForOtherDepths) {
 
 TEST_F(VideoTest, MakeColorWithoutAContextOrLockGivesZero) {
   StartDisplay(16);
-  TestFailCall("GetDC", DDERR_GENERIC, 0, 1);
+  TestFailCall("IDirectDrawSurface7::GetDC", DDERR_GENERIC, 0, 1);
   EXPECT_EQ(MakeColor(255, 255, 255), 0u);
-  TestFailCall("Lock", DDERR_SURFACEBUSY, 0, 1);
+  TestFailCall("IDirectDrawSurface7::Lock", DDERR_SURFACEBUSY, 0, 1);
   EXPECT_EQ(MakeColor(255, 255, 255), 0u);
   EXPECT_EQ(MakeColor(255, 255, 255), 0xFFFFu);  // and it works once the device does
 }
@@ -71,7 +71,7 @@ TEST_F(VideoTest, ReadPixelOffTheScreenOrWithoutALockGivesZero) {
   FillSurface(pScreen, 0x7777);
   for (auto p : std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {800, 0}, {0, 600}, {100000, 100000}})
     EXPECT_EQ(ReadPixel(p.first, p.second), 0u);
-  TestFailCall("Lock", DDERR_SURFACEBUSY, 1, 1);  // the pitch is had, the lock is not
+  TestFailCall("IDirectDrawSurface7::Lock", DDERR_SURFACEBUSY, 1, 1);  // the pitch is had, the lock is not
   EXPECT_EQ(ReadPixel(1, 1), 0u);
   EXPECT_EQ(ReadPixel(1, 1), 0x7777u);
 }

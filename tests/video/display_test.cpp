@@ -80,29 +80,33 @@ TEST_P(SetUpFailures, AreNamedAndReleased) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SetUpFailures,
-                         ::testing::Values(SetUpFailure{"DirectDrawCreateEx", 0, 16, "DirectDrawCreate"},
-                                           SetUpFailure{"SetCooperativeLevel", 0, 16, "SetCooperativeLevel"},
-                                           SetUpFailure{"SetDisplayMode", 0, 16, "SetDisplayMode"},
-                                           SetUpFailure{"CreateSurface", 0, 16, "CreateMainSurfaces"},
-                                           SetUpFailure{"GetAttachedSurface", 0, 16, "CreateMainSurfaces"},
-                                           SetUpFailure{"CreateSurface", 1, 16, "CreateMainSurfaces"},
-                                           SetUpFailure{"CreateSurface", 2, 16, "CreateMainSurfaces"},
-                                           SetUpFailure{"CreatePalette", 0, 8, "CreateDirectDrawPalette"}),
+                         ::testing::Values(
+                             SetUpFailure{"DirectDrawCreateEx", 0, 16, "DirectDrawCreate"},
+                             SetUpFailure{"IDirectDraw7::SetCooperativeLevel", 0, 16, "SetCooperativeLevel"},
+                             SetUpFailure{"IDirectDraw7::SetDisplayMode", 0, 16, "SetDisplayMode"},
+                             SetUpFailure{"IDirectDraw7::CreateSurface", 0, 16, "CreateMainSurfaces"},
+                             SetUpFailure{"IDirectDrawSurface7::GetAttachedSurface", 0, 16, "CreateMainSurfaces"},
+                             SetUpFailure{"IDirectDraw7::CreateSurface", 1, 16, "CreateMainSurfaces"},
+                             SetUpFailure{"IDirectDraw7::CreateSurface", 2, 16, "CreateMainSurfaces"},
+                             SetUpFailure{"IDirectDraw7::CreatePalette", 0, 8, "CreateDirectDrawPalette"}),
                          [](const ::testing::TestParamInfo<SetUpFailure>& info) {
-                           return std::string(info.param.call) + std::to_string(info.param.skip);
+                           std::string call = info.param.call;  // named by the method alone
+                           return call.substr(call.rfind(':') + 1) + std::to_string(info.param.skip);
                          });
 
 TEST_F(VideoTest, EightBitsWithoutThePaletteFileFailsAfterTheSurfaces) {
   TestRecordCalls();
   EXPECT_FALSE(InitDirectDraw(NULL, 8));
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{std::string(Aborted) + "CreateDirectDrawPalette"});
-  EXPECT_EQ(TestCallsAmong({"SetDisplayMode", "CreateSurface", "GetAttachedSurface", "CreatePalette"}),
-            (std::vector<std::string>{"SetDisplayMode", "CreateSurface", "GetAttachedSurface", "CreateSurface",
-                                      "CreateSurface"}));
+  EXPECT_EQ(TestCallsAmong({"IDirectDraw7::SetDisplayMode", "IDirectDraw7::CreateSurface",
+                            "IDirectDrawSurface7::GetAttachedSurface", "IDirectDraw7::CreatePalette"}),
+            (std::vector<std::string>{"IDirectDraw7::SetDisplayMode", "IDirectDraw7::CreateSurface",
+                                      "IDirectDrawSurface7::GetAttachedSurface", "IDirectDraw7::CreateSurface",
+                                      "IDirectDraw7::CreateSurface"}));
 }
 
 TEST_F(VideoTest, ModeRefusedLeavesDepthAndKeySet) {
-  TestFailCall("SetDisplayMode", DDERR_UNSUPPORTED);
+  TestFailCall("IDirectDraw7::SetDisplayMode", DDERR_UNSUPPORTED);
   EXPECT_FALSE(InitDirectDraw(NULL, 32));
   EXPECT_EQ(ScreenBits, 32);
   EXPECT_EQ(ColorKey, 0xFF00FFu);
@@ -173,10 +177,10 @@ TEST_F(VideoTest, LockSurfaceRestoresALostSurface) {
 TEST_F(VideoTest, LockSurfaceGivesUpOnASurfaceThatStaysLost) {
   StartDisplay(16);
   TestLoseSurface(pScreen);
-  TestFailCall("Restore", DDERR_GENERIC);
+  TestFailCall("IDirectDrawSurface7::Restore", DDERR_GENERIC);
   TestRecordCalls();
   EXPECT_EQ(LockSurface(pScreen), nullptr);
-  size_t restores = TestCallsAmong({"Restore"}).size();
+  size_t restores = TestCallsAmong({"IDirectDrawSurface7::Restore"}).size();
   EXPECT_GT(restores, 0u);
   EXPECT_LT(restores, 100u);
   int pitch = -1, height = -1;
@@ -198,7 +202,9 @@ TEST_F(VideoTest, SurfaceServicesOnAnEmptySurfaceFail) {
   EXPECT_FALSE(GetSurfacePitch(NULL, pitch, height));
   EXPECT_EQ(pitch, -1);
   EXPECT_EQ(height, -1);
-  EXPECT_TRUE(TestCallsAmong({"Lock", "Unlock", "SetColorKey", "Restore"}).empty());
+  EXPECT_TRUE(TestCallsAmong({"IDirectDrawSurface7::Lock", "IDirectDrawSurface7::Unlock",
+                              "IDirectDrawSurface7::SetColorKey", "IDirectDrawSurface7::Restore"})
+                  .empty());
 }
 
 TEST_F(VideoTest, ClearSurfaceZeroesAndPitchIsPadded) {
@@ -356,8 +362,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedMode{"Negative", -640, 480, 16, NULL, false},
                     RefusedMode{"TwentyFourBits", 640, 480, 24, NULL, false},
                     RefusedMode{"NoBits", 640, 480, 0, NULL, false},
-                    RefusedMode{"DeviceRefuses", 320, 240, 16, "SetDisplayMode", false},
-                    RefusedMode{"NoSurface", 320, 240, 16, "CreateSurface", false},
+                    RefusedMode{"DeviceRefuses", 320, 240, 16, "IDirectDraw7::SetDisplayMode", false},
+                    RefusedMode{"NoSurface", 320, 240, 16, "IDirectDraw7::CreateSurface", false},
                     RefusedMode{"NoPalette", 320, 240, 8, NULL, true}),
     [](const testing::TestParamInfo<RefusedMode>& info) { return std::string(info.param.name); });
 

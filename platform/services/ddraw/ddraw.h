@@ -3,7 +3,6 @@
 #pragma once
 
 #include "gdi/gdi.h"
-#include "pixels/pixel_buffer.h"
 #include "win32/types.h"
 
 struct IDirectDraw7;

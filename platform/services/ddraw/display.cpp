@@ -31,7 +31,7 @@ HRESULT WINAPI DirectDrawCreateEx(GUID* driver, LPVOID* device, REFIID iid, IUnk
 
 HRESULT IDirectDraw7::SetCooperativeLevel(HWND hwnd, DWORD flags) {
   LONG hr;
-  if (SeamCallFails("SetCooperativeLevel", &hr)) return hr;
+  if (SeamCallFails("IDirectDraw7::SetCooperativeLevel", &hr)) return hr;
   bool exclusive = (flags & DDSCL_EXCLUSIVE) != 0, fullScreen = (flags & DDSCL_FULLSCREEN) != 0;
   if (exclusive != fullScreen) return DDERR_INVALIDPARAMS;
   DdrawDevice* self = DisplayObject(this);
@@ -70,7 +70,7 @@ void NoteModeForReplay(DWORD width, DWORD height, DWORD bits) {
 HRESULT IDirectDraw7::SetDisplayMode(DWORD width, DWORD height, DWORD bitsPerPixel, DWORD refreshRate,
                                      DWORD flags) {
   LONG hr;
-  if (SeamCallFails("SetDisplayMode", &hr)) return hr;
+  if (SeamCallFails("IDirectDraw7::SetDisplayMode", &hr)) return hr;
   (void)refreshRate;
   (void)flags;
   DdrawDevice* self = DisplayObject(this);
@@ -91,7 +91,7 @@ HRESULT IDirectDraw7::RestoreDisplayMode() { return DD_OK; }
 
 HRESULT IDirectDraw7::CreateSurface(LPDDSURFACEDESC2 desc, LPDIRECTDRAWSURFACE7* surface, IUnknown* outer) {
   LONG hr;
-  if (SeamCallFails("CreateSurface", &hr)) return hr;
+  if (SeamCallFails("IDirectDraw7::CreateSurface", &hr)) return hr;
   if (desc == NULL || surface == NULL || outer != NULL || desc->dwSize != sizeof(DDSURFACEDESC2))
     return DDERR_INVALIDPARAMS;
   *surface = NULL;
@@ -135,7 +135,7 @@ HRESULT IDirectDraw7::CreateSurface(LPDDSURFACEDESC2 desc, LPDIRECTDRAWSURFACE7*
 HRESULT IDirectDraw7::CreatePalette(DWORD flags, LPPALETTEENTRY entries, LPDIRECTDRAWPALETTE* palette,
                                     IUnknown* outer) {
   LONG hr;
-  if (SeamCallFails("CreatePalette", &hr)) return hr;
+  if (SeamCallFails("IDirectDraw7::CreatePalette", &hr)) return hr;
   if (palette == NULL || entries == NULL || outer != NULL) return DDERR_INVALIDPARAMS;
   *palette = NULL;
   if (!(flags & DDPCAPS_8BIT)) return DDERR_UNSUPPORTED;

@@ -124,7 +124,7 @@ ULONG IDirectDrawPalette::Release() {
 
 HRESULT IDirectDrawSurface7::GetAttachedSurface(LPDDSCAPS2 wanted, LPDIRECTDRAWSURFACE7* surface) {
   LONG hr;
-  if (SeamCallFails("GetAttachedSurface", &hr)) return hr;
+  if (SeamCallFails("IDirectDrawSurface7::GetAttachedSurface", &hr)) return hr;
   if (wanted == NULL || surface == NULL) return DDERR_INVALIDPARAMS;
   *surface = NULL;
   // The back buffer belongs to its primary and goes with it: it takes no reference here.
@@ -162,7 +162,7 @@ HRESULT IDirectDrawSurface7::GetSurfaceDesc(LPDDSURFACEDESC2 desc) {
 HRESULT IDirectDrawSurface7::Lock(LPRECT rect, LPDDSURFACEDESC2 desc, DWORD flags, HANDLE event) {
   CountLayerCall();
   LONG hr;
-  if (SeamCallFails("Lock", &hr)) return hr;
+  if (SeamCallFails("IDirectDrawSurface7::Lock", &hr)) return hr;
   (void)flags;
   (void)event;
   if (desc == NULL || desc->dwSize != sizeof(DDSURFACEDESC2)) return DDERR_INVALIDPARAMS;
@@ -200,14 +200,14 @@ HRESULT IDirectDrawSurface7::IsLost() {
 
 HRESULT IDirectDrawSurface7::Restore() {
   LONG hr;
-  if (SeamCallFails("Restore", &hr)) return hr;
+  if (SeamCallFails("IDirectDrawSurface7::Restore", &hr)) return hr;
   SurfaceObject(this)->lost = false;  // the memory comes back with what it held: "undefined" to the caller
   return DD_OK;
 }
 
 HRESULT IDirectDrawSurface7::SetColorKey(DWORD flags, LPDDCOLORKEY key) {
   LONG hr;
-  if (SeamCallFails("SetColorKey", &hr)) return hr;
+  if (SeamCallFails("IDirectDrawSurface7::SetColorKey", &hr)) return hr;
   DdrawSurface* self = SurfaceObject(this);
   if (!(flags & DDCKEY_SRCBLT)) return DDERR_UNSUPPORTED;
   if (self->lost) return DDERR_SURFACELOST;
@@ -233,7 +233,7 @@ HRESULT IDirectDrawSurface7::GetColorKey(DWORD flags, LPDDCOLORKEY key) {
 HRESULT IDirectDrawSurface7::GetDC(HDC* out) {
   CountLayerCall();
   LONG hr;
-  if (SeamCallFails("GetDC", &hr)) return hr;
+  if (SeamCallFails("IDirectDrawSurface7::GetDC", &hr)) return hr;
   if (out == NULL) return DDERR_INVALIDPARAMS;
   *out = NULL;
   DdrawSurface* self = SurfaceObject(this);
@@ -259,7 +259,7 @@ HRESULT IDirectDrawSurface7::ReleaseDC(HDC given) {
 
 HRESULT IDirectDrawSurface7::SetPalette(LPDIRECTDRAWPALETTE given) {
   LONG hr;
-  if (SeamCallFails("SetPalette", &hr)) return hr;
+  if (SeamCallFails("IDirectDrawSurface7::SetPalette", &hr)) return hr;
   DdrawSurface* self = SurfaceObject(this);
   DdrawPalette* palette = NULL;
   if (given != NULL) {
