@@ -3,8 +3,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-#include "ddraw/display.h"
-#include "dinput/dinput_objects.h"
+#include "ddraw/ddraw_state.h"
+#include "dinput/dinput_state.h"
 #include "dsound/dsound_state.h"
 #include "gdi/gdi_state.h"
 #include "replay/replay.h"

@@ -1,6 +1,6 @@
 #include "testing/ddraw_seam.h"
 
-#include "ddraw/display.h"
+#include "ddraw/ddraw_state.h"
 #include "host/host_testing.h"
 #include "win32/host_translation.h"
 

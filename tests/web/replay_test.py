@@ -120,6 +120,11 @@ class ReplayTest(unittest.TestCase):
         self.assertEqual(status, 0)
         self.assertEqual(page_frames, frames)
 
+    def test_a_recording_neither_beside_the_page_nor_in_its_data_is_refused(self):
+        status, frames = self.replay_in_page("&replay=data/no-such.vrec&fast&frames")
+        self.assertEqual(status, 2)
+        self.assertFalse(frames)
+
     def test_a_damaged_recording_is_refused_in_the_page(self):
         page_dir_file = self.place(b"VRNLREC\x1a\x01\x00" + b"\x00" * 20)
         status, frames = self.replay_in_page("&replay=%s&fast&frames" % page_dir_file)

@@ -71,6 +71,8 @@
     if (replayBytes) {
       FS.writeFile('/replay.vrec', replayBytes);
       ENV.VORNEL_REPLAY = '/replay.vrec';
+    } else if (replay) {
+      ENV.VORNEL_REPLAY = '/' + replay;  // one of the program's own data files, or none (refused)
     }
   }]);
   var start = function() {
@@ -90,11 +92,15 @@
       say('No such recording.');
       return;
     }
+    // A file beside the page; without one there, the program's own data (data/NAME).
     say('Loading the recording…');
     fetch(replay).then(function(response) {
+      if (response.status === 404) return null;
       if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
       return response.arrayBuffer();
-    }).then(startReplaying, function(e) {
+    }).then(function(bytes) {
+      if (bytes) startReplaying(bytes); else start();
+    }, function(e) {
       say('The recording ' + replay + ' could not be loaded (' + e.message + ').');
     });
   } else {

@@ -268,7 +268,6 @@ void KeyedRows16Wasm(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitc
     for (; x + 8 <= width; x += 8) {
       v128_t v = wasm_v128_load(s + x);
       v128_t clear = wasm_i16x8_eq(v, keys);
-      if (wasm_i16x8_all_true(clear)) continue;  // all key: the destination stays
       wasm_v128_store(d + x, wasm_v128_bitselect(wasm_v128_load(d + x), v, clear));
     }
     for (; x < width; x++) d[x] = (s[x] != key) ? s[x] : d[x];

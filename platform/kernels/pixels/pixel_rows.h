@@ -45,7 +45,8 @@ void ScaleRow16(const RowScale& scale, const uint16_t* source, uint16_t* out);
 bool Scale565Row(const RowScale& scale, const uint16_t* source, RgbShifts shifts, uint32_t* out, uint32_t* second);
 
 // A colour-keyed copy of rows of 16-bit pixels: source pixels equal to the key leave the
-// destination as it is. Runs of 16 that are all key never read it.
+// destination as it is. On x86 runs of 16 that are all key never read it; in WebAssembly
+// every run is blended, which is cheaper there than testing for all key.
 void KeyedRows16(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int width, int height, uint16_t key);
 
 // Tests may narrow the code the kernels pick to plain or SSSE3 (the seam's SeamPixelCodeLimit);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ddraw/display.h"
+#include "ddraw/ddraw_state.h"
 #include "pixels/pixel_rows.h"
 #include "win32/layer_clock.h"
 #include "win32/no_throw.h"
@@ -283,7 +283,7 @@ HRESULT Ready(const DdrawSurface* dest, const DdrawSurface* source) {
 HRESULT IDirectDrawSurface7::Blt(LPRECT destRect, LPDIRECTDRAWSURFACE7 sourceSurface, LPRECT sourceRect,
                                  DWORD flags, LPDDBLTFX fx) {
   CountLayerCall();
-  DdrawSurface* self = SurfaceObject(this);
+  DdrawSurface* self = ObjectOf(this);
   const PixelBuffer& buffer = self->buffer;
   if (flags & DDBLT_COLORFILL) {
     if (fx == NULL || fx->dwSize != sizeof(DDBLTFX)) return DDERR_INVALIDPARAMS;
@@ -312,7 +312,7 @@ HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, LPDIRECTDRAWSURFACE7 sour
                                      DWORD flags) {
   CountLayerCall();
   if (sourceSurface == NULL) return DDERR_INVALIDPARAMS;
-  DdrawSurface* self = SurfaceObject(this);
+  DdrawSurface* self = ObjectOf(this);
   DdrawSurface* source = FindSurface(sourceSurface);
   if (source == NULL) return DDERR_INVALIDOBJECT;
   HRESULT hr = Ready(self, source);

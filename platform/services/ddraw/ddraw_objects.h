@@ -11,7 +11,7 @@
 #include "pixels/pixel_buffer.h"
 
 struct DdrawPalette : IDirectDrawPalette {
-  ULONG refs = 1;
+  ULONG references = 1;
   PALETTEENTRY entries[256] = {};
 };
 
@@ -20,7 +20,7 @@ struct FreePixels {
 };
 
 struct DdrawSurface : IDirectDrawSurface7 {
-  ULONG refs = 1;
+  ULONG references = 1;
   std::unique_ptr<BYTE, FreePixels> pixels;  // zeroed when made
   PixelBuffer buffer = {};                   // over the pixels
   DWORD caps = 0;
@@ -35,12 +35,12 @@ struct DdrawSurface : IDirectDrawSurface7 {
 };
 
 struct DdrawDevice : IDirectDraw7 {
-  ULONG refs = 1;
+  ULONG references = 1;
   HWND window = NULL;
   DWORD cooperativeFlags = 0;
 };
 
-inline DdrawSurface* SurfaceObject(IDirectDrawSurface7* p) { return static_cast<DdrawSurface*>(p); }
-inline const DdrawSurface* SurfaceObject(const IDirectDrawSurface7* p) { return static_cast<const DdrawSurface*>(p); }
-inline DdrawPalette* PaletteObject(IDirectDrawPalette* p) { return static_cast<DdrawPalette*>(p); }
-inline DdrawDevice* DisplayObject(IDirectDraw7* p) { return static_cast<DdrawDevice*>(p); }
+inline DdrawSurface* ObjectOf(IDirectDrawSurface7* p) { return static_cast<DdrawSurface*>(p); }
+inline const DdrawSurface* ObjectOf(const IDirectDrawSurface7* p) { return static_cast<const DdrawSurface*>(p); }
+inline DdrawPalette* ObjectOf(IDirectDrawPalette* p) { return static_cast<DdrawPalette*>(p); }
+inline DdrawDevice* ObjectOf(IDirectDraw7* p) { return static_cast<DdrawDevice*>(p); }

@@ -1,4 +1,4 @@
-#include "ddraw/display.h"
+#include "ddraw/ddraw_state.h"
 
 ServiceState<DdrawState> DdrawService;
 

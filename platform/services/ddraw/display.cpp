@@ -1,5 +1,5 @@
 // The display device: cooperative level, display mode, creation of surfaces and palettes.
-#include "ddraw/display.h"
+#include "ddraw/ddraw_state.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -34,7 +34,7 @@ HRESULT IDirectDraw7::SetCooperativeLevel(HWND hwnd, DWORD flags) {
   if (SeamCallFails("IDirectDraw7::SetCooperativeLevel", &hr)) return hr;
   bool exclusive = (flags & DDSCL_EXCLUSIVE) != 0, fullScreen = (flags & DDSCL_FULLSCREEN) != 0;
   if (exclusive != fullScreen) return DDERR_INVALIDPARAMS;
-  DdrawDevice* self = DisplayObject(this);
+  DdrawDevice* self = ObjectOf(this);
   self->window = hwnd;
   self->cooperativeFlags = flags;
   Ddraw().window = hwnd;
@@ -73,7 +73,7 @@ HRESULT IDirectDraw7::SetDisplayMode(DWORD width, DWORD height, DWORD bitsPerPix
   if (SeamCallFails("IDirectDraw7::SetDisplayMode", &hr)) return hr;
   (void)refreshRate;
   (void)flags;
-  DdrawDevice* self = DisplayObject(this);
+  DdrawDevice* self = ObjectOf(this);
   if (!(self->cooperativeFlags & DDSCL_EXCLUSIVE)) return DDERR_NOEXCLUSIVEMODE;
   if (bitsPerPixel != 8 && bitsPerPixel != 16 && bitsPerPixel != 32) return DDERR_INVALIDMODE;
   if (width == 0 || height == 0 || width > 4096 || height > 4096) return DDERR_INVALIDMODE;
@@ -143,13 +143,13 @@ HRESULT IDirectDraw7::CreatePalette(DWORD flags, LPPALETTEENTRY entries, LPDIREC
   return *palette ? DD_OK : DDERR_OUTOFMEMORY;
 }
 
-ULONG IDirectDraw7::AddRef() { return ++DisplayObject(this)->refs; }
+ULONG IDirectDraw7::AddRef() { return ++ObjectOf(this)->references; }
 
 ULONG IDirectDraw7::Release() {
   LONG ignored;  // logged only: a release cannot fail
   SeamCallFails("IDirectDraw7::Release", &ignored);
-  DdrawDevice* self = DisplayObject(this);
-  ULONG left = --self->refs;
+  DdrawDevice* self = ObjectOf(this);
+  ULONG left = --self->references;
   if (left == 0) {
     DdrawState& ddraw = Ddraw();
     if (ddraw.window == self->window) ddraw.window = NULL;

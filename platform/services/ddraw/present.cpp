@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "ddraw/display.h"
+#include "ddraw/ddraw_state.h"
 #include "gdi/palette_bytes.h"
 #include "host/host_screen.h"
 #include "pixels/pixel_rows.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ddraw/display.h"
+#include "ddraw/ddraw_state.h"
 #include "gdi/palette_bytes.h"
 #include "gdi/device_context.h"
 #include "seam_points.h"
@@ -103,21 +103,21 @@ DdrawPalette* NewPalette(const PALETTEENTRY* entries) {
 HRESULT IDirectDrawPalette::GetEntries(DWORD flags, DWORD base, DWORD count, LPPALETTEENTRY out) {
   (void)flags;
   if (out == NULL || base > 256 || count > 256 - base) return DDERR_INVALIDPARAMS;
-  memcpy(out, PaletteObject(this)->entries + base, count * sizeof(PALETTEENTRY));
+  memcpy(out, ObjectOf(this)->entries + base, count * sizeof(PALETTEENTRY));
   return DD_OK;
 }
 
 HRESULT IDirectDrawPalette::SetEntries(DWORD flags, DWORD start, DWORD count, LPPALETTEENTRY in) {
   (void)flags;
   if (in == NULL || start > 256 || count > 256 - start) return DDERR_INVALIDPARAMS;
-  memcpy(PaletteObject(this)->entries + start, in, count * sizeof(PALETTEENTRY));
+  memcpy(ObjectOf(this)->entries + start, in, count * sizeof(PALETTEENTRY));
   return DD_OK;
 }
 
-ULONG IDirectDrawPalette::AddRef() { return ++PaletteObject(this)->refs; }
+ULONG IDirectDrawPalette::AddRef() { return ++ObjectOf(this)->references; }
 
 ULONG IDirectDrawPalette::Release() {
-  ULONG left = --PaletteObject(this)->refs;
+  ULONG left = --ObjectOf(this)->references;
   if (left == 0) Ddraw().palettes.Remove(this);
   return left;
 }
@@ -128,7 +128,7 @@ HRESULT IDirectDrawSurface7::GetAttachedSurface(LPDDSCAPS2 wanted, LPDIRECTDRAWS
   if (wanted == NULL || surface == NULL) return DDERR_INVALIDPARAMS;
   *surface = NULL;
   // The back buffer belongs to its primary and goes with it: it takes no reference here.
-  DdrawSurface* self = SurfaceObject(this);
+  DdrawSurface* self = ObjectOf(this);
   if ((wanted->dwCaps & DDSCAPS_BACKBUFFER) && self->backBuffer) {
     *surface = self->backBuffer;
     return DD_OK;
@@ -138,7 +138,7 @@ HRESULT IDirectDrawSurface7::GetAttachedSurface(LPDDSCAPS2 wanted, LPDIRECTDRAWS
 
 HRESULT IDirectDrawSurface7::GetSurfaceDesc(LPDDSURFACEDESC2 desc) {
   if (desc == NULL || desc->dwSize != sizeof(DDSURFACEDESC2)) return DDERR_INVALIDPARAMS;
-  const DdrawSurface* self = SurfaceObject(this);
+  const DdrawSurface* self = ObjectOf(this);
   const PixelBuffer& buffer = self->buffer;
   memset(desc, 0, sizeof *desc);
   desc->dwSize = sizeof(DDSURFACEDESC2);
@@ -166,7 +166,7 @@ HRESULT IDirectDrawSurface7::Lock(LPRECT rect, LPDDSURFACEDESC2 desc, DWORD flag
   (void)flags;
   (void)event;
   if (desc == NULL || desc->dwSize != sizeof(DDSURFACEDESC2)) return DDERR_INVALIDPARAMS;
-  DdrawSurface* self = SurfaceObject(this);
+  DdrawSurface* self = ObjectOf(this);
   if (self->lost) return DDERR_SURFACELOST;
   if (SurfaceBusy(self)) return DDERR_SURFACEBUSY;
   const PixelBuffer& buffer = self->buffer;
@@ -186,7 +186,7 @@ HRESULT IDirectDrawSurface7::Lock(LPRECT rect, LPDDSURFACEDESC2 desc, DWORD flag
 
 HRESULT IDirectDrawSurface7::Unlock(LPRECT rect) {
   (void)rect;
-  DdrawSurface* self = SurfaceObject(this);
+  DdrawSurface* self = ObjectOf(this);
   if (!self->locked) return DDERR_NOTLOCKED;
   self->locked = false;
   if (self == Ddraw().primary) PresentPrimary();
@@ -195,20 +195,20 @@ HRESULT IDirectDrawSurface7::Unlock(LPRECT rect) {
 
 HRESULT IDirectDrawSurface7::IsLost() {
   CountLayerCall();
-  return SurfaceObject(this)->lost ? DDERR_SURFACELOST : DD_OK;
+  return ObjectOf(this)->lost ? DDERR_SURFACELOST : DD_OK;
 }
 
 HRESULT IDirectDrawSurface7::Restore() {
   LONG hr;
   if (SeamCallFails("IDirectDrawSurface7::Restore", &hr)) return hr;
-  SurfaceObject(this)->lost = false;  // the memory comes back with what it held: "undefined" to the caller
+  ObjectOf(this)->lost = false;  // the memory comes back with what it held: "undefined" to the caller
   return DD_OK;
 }
 
 HRESULT IDirectDrawSurface7::SetColorKey(DWORD flags, LPDDCOLORKEY key) {
   LONG hr;
   if (SeamCallFails("IDirectDrawSurface7::SetColorKey", &hr)) return hr;
-  DdrawSurface* self = SurfaceObject(this);
+  DdrawSurface* self = ObjectOf(this);
   if (!(flags & DDCKEY_SRCBLT)) return DDERR_UNSUPPORTED;
   if (self->lost) return DDERR_SURFACELOST;
   if (key == NULL) {
@@ -224,7 +224,7 @@ HRESULT IDirectDrawSurface7::SetColorKey(DWORD flags, LPDDCOLORKEY key) {
 
 HRESULT IDirectDrawSurface7::GetColorKey(DWORD flags, LPDDCOLORKEY key) {
   if (key == NULL || !(flags & DDCKEY_SRCBLT)) return DDERR_INVALIDPARAMS;
-  const DdrawSurface* self = SurfaceObject(this);
+  const DdrawSurface* self = ObjectOf(this);
   if (!self->hasSourceKey) return DDERR_NOCOLORKEY;
   key->dwColorSpaceLowValue = key->dwColorSpaceHighValue = self->sourceKey;
   return DD_OK;
@@ -236,7 +236,7 @@ HRESULT IDirectDrawSurface7::GetDC(HDC* out) {
   if (SeamCallFails("IDirectDrawSurface7::GetDC", &hr)) return hr;
   if (out == NULL) return DDERR_INVALIDPARAMS;
   *out = NULL;
-  DdrawSurface* self = SurfaceObject(this);
+  DdrawSurface* self = ObjectOf(this);
   if (self->lost) return DDERR_SURFACELOST;
   if (self->dc != NULL) return DDERR_DCALREADYCREATED;
   if (self->locked) return DDERR_SURFACEBUSY;
@@ -249,7 +249,7 @@ HRESULT IDirectDrawSurface7::GetDC(HDC* out) {
 }
 
 HRESULT IDirectDrawSurface7::ReleaseDC(HDC given) {
-  DdrawSurface* self = SurfaceObject(this);
+  DdrawSurface* self = ObjectOf(this);
   if (given == NULL || given != self->dc) return DDERR_INVALIDPARAMS;
   DeleteBufferContext(self->dc);
   self->dc = NULL;
@@ -260,27 +260,27 @@ HRESULT IDirectDrawSurface7::ReleaseDC(HDC given) {
 HRESULT IDirectDrawSurface7::SetPalette(LPDIRECTDRAWPALETTE given) {
   LONG hr;
   if (SeamCallFails("IDirectDrawSurface7::SetPalette", &hr)) return hr;
-  DdrawSurface* self = SurfaceObject(this);
+  DdrawSurface* self = ObjectOf(this);
   DdrawPalette* palette = NULL;
   if (given != NULL) {
     palette = FindPalette(given);
     if (palette == NULL) return DDERR_INVALIDOBJECT;
     if (self->buffer.bits != 8) return DDERR_INVALIDPIXELFORMAT;
   }
-  if (palette) palette->refs++;
+  if (palette) palette->references++;
   if (self->palette) self->palette->Release();
   self->palette = palette;
   if (self == Ddraw().primary) PresentPrimary();
   return DD_OK;
 }
 
-ULONG IDirectDrawSurface7::AddRef() { return ++SurfaceObject(this)->refs; }
+ULONG IDirectDrawSurface7::AddRef() { return ++ObjectOf(this)->references; }
 
 ULONG IDirectDrawSurface7::Release() {
-  DdrawSurface* self = SurfaceObject(this);
+  DdrawSurface* self = ObjectOf(this);
   // The back buffer lives as long as its primary.
-  if (self->isBackBuffer) return self->refs > 1 ? --self->refs : self->refs;
-  ULONG left = --self->refs;
+  if (self->isBackBuffer) return self->references > 1 ? --self->references : self->references;
+  ULONG left = --self->references;
   if (left == 0) DeleteSurface(self);
   return left;
 }

@@ -3,7 +3,6 @@
 
 #include "dinput/dinput.h"
 #include "host/host_joystick.h"
-#include "win32/handle_table.h"
 
 // How one axis maps the stick's travel onto the values it reports.
 struct AxisProperties {
@@ -42,22 +41,11 @@ struct JoystickDevice : IDirectInputDevice7A {
   ~JoystickDevice();
 };
 
-// The joystick service's state: the live input objects and devices, released when it stops
-// (devices first, as each holds its input object).
-struct DinputState {
-  HandleTable<InputObject, IDirectInput7A*> inputs;
-  HandleTable<JoystickDevice, IDirectInputDevice7A*> devices;
-};
-
-// The state, started at the first call that needs it.
-DinputState& Dinput();
-void DinputStop();
-
 // Lets go of one reference, the object's own or one its device holds.
 ULONG DropInputObject(InputObject* input);
 
 inline InputObject* ObjectOf(IDirectInput7A* p) { return static_cast<InputObject*>(p); }
-inline JoystickDevice* DeviceOf(IDirectInputDevice7A* p) { return static_cast<JoystickDevice*>(p); }
+inline JoystickDevice* ObjectOf(IDirectInputDevice7A* p) { return static_cast<JoystickDevice*>(p); }
 
 bool SameGuid(const GUID& a, const GUID& b);
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "dinput/dinput_objects.h"
+#include "dinput/dinput_state.h"
 #include "replay/replay.h"
 #include "seam_points.h"
 #include "win32/no_throw.h"
@@ -141,7 +141,7 @@ HRESULT IDirectInput7A::CreateDeviceEx(REFGUID instance, REFIID iid, LPVOID* obj
     Record r;
     r.kind = RECORD_JOYSTICK_MADE;
     r.v[0] = hr;
-    if (hr == DI_OK) r.v[1] = DeviceOf(static_cast<IDirectInputDevice7A*>(*object))->axisCount;
+    if (hr == DI_OK) r.v[1] = ObjectOf(static_cast<IDirectInputDevice7A*>(*object))->axisCount;
     Record1(r);
   }
   return hr;

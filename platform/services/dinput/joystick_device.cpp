@@ -1,7 +1,7 @@
 // One joystick: set up, acquired, polled and read in the joystick record.
 #include <string.h>
 
-#include "dinput/dinput_objects.h"
+#include "dinput/dinput_state.h"
 #include "replay/replay.h"
 #include "seam_points.h"
 #include "win32/layer_clock.h"
@@ -50,7 +50,7 @@ bool PluggedBackIn(JoystickDevice* device) {
 HRESULT IDirectInputDevice7A::SetCooperativeLevel(HWND window, DWORD flags) {
   LONG hr;
   if (SeamCallFails("IDirectInputDevice7A::SetCooperativeLevel", &hr)) return hr;
-  JoystickDevice* device = DeviceOf(this);
+  JoystickDevice* device = ObjectOf(this);
   DWORD sharing = flags & (DISCL_EXCLUSIVE | DISCL_NONEXCLUSIVE);
   DWORD focus = flags & (DISCL_FOREGROUND | DISCL_BACKGROUND);
   if (window == NULL || (flags & ~0xFu) != 0 || (sharing != DISCL_EXCLUSIVE && sharing != DISCL_NONEXCLUSIVE) ||
@@ -65,7 +65,7 @@ HRESULT IDirectInputDevice7A::SetCooperativeLevel(HWND window, DWORD flags) {
 HRESULT IDirectInputDevice7A::SetDataFormat(LPCDIDATAFORMAT format) {
   LONG hr;
   if (SeamCallFails("IDirectInputDevice7A::SetDataFormat", &hr)) return hr;
-  JoystickDevice* device = DeviceOf(this);
+  JoystickDevice* device = ObjectOf(this);
   if (format != &c_dfDIJoystick) return DIERR_INVALIDPARAM;  // the one format a joystick is read in
   if (device->acquired) return DIERR_ACQUIRED;
   device->formatSet = true;
@@ -83,7 +83,7 @@ const char* const JoystickCallNames[3] = {"IDirectInputDevice7A::Acquire", "IDir
 HRESULT AcquireLive(IDirectInputDevice7A* self) {
   LONG hr;
   if (SeamCallFails("IDirectInputDevice7A::Acquire", &hr)) return hr;
-  JoystickDevice* device = DeviceOf(self);
+  JoystickDevice* device = ObjectOf(self);
   if (!device->formatSet) return DIERR_INVALIDPARAM;
   if (device->acquired) return DI_NOEFFECT;
   HostJoystickReading reading;
@@ -100,7 +100,7 @@ HRESULT AcquireLive(IDirectInputDevice7A* self) {
 HRESULT UnacquireLive(IDirectInputDevice7A* self) {
   LONG hr;
   if (SeamCallFails("IDirectInputDevice7A::Unacquire", &hr)) return hr;
-  JoystickDevice* device = DeviceOf(self);
+  JoystickDevice* device = ObjectOf(self);
   if (!device->acquired && !device->lost) return DI_NOEFFECT;
   device->acquired = false;
   device->lost = false;
@@ -110,7 +110,7 @@ HRESULT UnacquireLive(IDirectInputDevice7A* self) {
 HRESULT PollLive(IDirectInputDevice7A* self) {
   LONG hr;
   if (SeamCallFails("IDirectInputDevice7A::Poll", &hr)) return hr;
-  JoystickDevice* device = DeviceOf(self);
+  JoystickDevice* device = ObjectOf(self);
   if (device->lost) return DIERR_INPUTLOST;
   if (!device->acquired) return DIERR_NOTACQUIRED;
   HostJoysticksUpdate();
@@ -121,7 +121,7 @@ HRESULT PollLive(IDirectInputDevice7A* self) {
 HRESULT GetDeviceStateLive(IDirectInputDevice7A* self, DWORD size, LPVOID data) {
   LONG hr;
   if (SeamCallFails("IDirectInputDevice7A::GetDeviceState", &hr)) return hr;
-  JoystickDevice* device = DeviceOf(self);
+  JoystickDevice* device = ObjectOf(self);
   if (data == NULL || !device->formatSet || size != sizeof(DIJOYSTATE)) return DIERR_INVALIDPARAM;
   if (device->lost) return DIERR_INPUTLOST;
   if (!device->acquired) return DIERR_NOTACQUIRED;
@@ -146,7 +146,7 @@ HRESULT JoystickCall(IDirectInputDevice7A* self, uint8_t which, HRESULT (*live)(
   if (Replaying()) {
     Record r = TakeRecord(RECORD_JOYSTICK_CALL);
     if (r.flags != which) ReplayMismatch(JoystickCallNames[which], JoystickCallNames[r.flags]);
-    JoystickDevice* device = DeviceOf(self);
+    JoystickDevice* device = ObjectOf(self);
     if (r.v[0] == DI_OK && which != JOYSTICK_POLL) {
       device->acquired = which == JOYSTICK_ACQUIRE;
       device->lost = false;
@@ -199,7 +199,7 @@ HRESULT IDirectInputDevice7A::GetDeviceState(DWORD size, LPVOID data) {
 ULONG IDirectInputDevice7A::Release() {
   LONG ignored;  // logged only: a release cannot fail
   SeamCallFails("IDirectInputDevice7A::Release", &ignored);
-  JoystickDevice* device = DeviceOf(this);
+  JoystickDevice* device = ObjectOf(this);
   if (--device->references > 0) return device->references;
   InputObject* owner = device->owner;
   Dinput().devices.Remove(this);  // closes its joystick

@@ -45,7 +45,7 @@ HRESULT AxesNamed(const JoystickDevice* device, LPCDIPROPHEADER header, int* fir
 HRESULT IDirectInputDevice7A::SetProperty(REFGUID property, LPCDIPROPHEADER header) {
   LONG hr;
   if (SeamCallFails("IDirectInputDevice7A::SetProperty", &hr)) return hr;
-  JoystickDevice* device = DeviceOf(this);
+  JoystickDevice* device = ObjectOf(this);
   if (header == NULL || header->dwHeaderSize != sizeof(DIPROPHEADER)) return DIERR_INVALIDPARAM;
   bool range = &property == &DIPROP_RANGE;
   bool deadZone = &property == &DIPROP_DEADZONE;

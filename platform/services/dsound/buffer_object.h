@@ -36,5 +36,5 @@ struct DsoundBuffer : IDirectSoundBuffer {
   std::unique_ptr<HostAudioConverter, ConverterRelease> converter;  // to the output's frames at `frequency`
 };
 
-inline DsoundBuffer* BufferObject(IDirectSoundBuffer* buffer) { return static_cast<DsoundBuffer*>(buffer); }
-inline DsoundDevice* DeviceObject(IDirectSound* device) { return static_cast<DsoundDevice*>(device); }
+inline DsoundBuffer* ObjectOf(IDirectSoundBuffer* buffer) { return static_cast<DsoundBuffer*>(buffer); }
+inline DsoundDevice* ObjectOf(IDirectSound* device) { return static_cast<DsoundDevice*>(device); }

@@ -77,7 +77,7 @@ HRESULT IDirectSound::SetCooperativeLevel(HWND window, DWORD level) {
   LONG hr;
   if (SeamCallFails("IDirectSound::SetCooperativeLevel", &hr)) return hr;
   if (window == nullptr || level < DSSCL_NORMAL || level > DSSCL_WRITEPRIMARY) return DSERR_INVALIDPARAM;
-  DeviceObject(this)->level = level;
+  ObjectOf(this)->level = level;
   return DS_OK;
 }
 
@@ -91,7 +91,7 @@ HRESULT IDirectSound::CreateSoundBuffer(LPCDSBUFFERDESC description, LPDIRECTSOU
   PcmFormat format;
   hr = CheckDescription(description, &format);
   if (hr != DS_OK) return hr;
-  if (DeviceObject(this)->level == 0) return DSERR_PRIOLEVELNEEDED;
+  if (ObjectOf(this)->level == 0) return DSERR_PRIOLEVELNEEDED;
   return NoThrow<HRESULT>(DSERR_OUTOFMEMORY, [&] {
     auto b = std::make_unique<DsoundBuffer>();
     b->bytes = description->dwBufferBytes;
@@ -100,7 +100,7 @@ HRESULT IDirectSound::CreateSoundBuffer(LPCDSBUFFERDESC description, LPDIRECTSOU
         HostCreateAudioConverter(format.bitsPerSample, format.channels, (int)format.samplesPerSec, MixerRate));
     if (b->converter == nullptr) return DSERR_OUTOFMEMORY;
     memset(b->samples.get(), format.bitsPerSample == 8 ? 0x80 : 0x00, b->bytes);  // silence until written
-    b->device = DeviceObject(this);
+    b->device = ObjectOf(this);
     b->flags = description->dwFlags;
     b->channels = format.channels;
     b->bits = format.bitsPerSample;
@@ -124,11 +124,11 @@ HRESULT IDirectSound::DuplicateSoundBuffer(LPDIRECTSOUNDBUFFER original, LPDIREC
   if (SeamCallFails("IDirectSound::DuplicateSoundBuffer", &hr)) return hr;
   if (original == nullptr || duplicate == nullptr) return DSERR_INVALIDPARAM;
   return NoThrow<HRESULT>(DSERR_OUTOFMEMORY, [&] {
-    DsoundBuffer* from = BufferObject(original);
+    DsoundBuffer* from = ObjectOf(original);
     auto b = std::make_unique<DsoundBuffer>();
     {
       MixerSection section;
-      if (from->device != DeviceObject(this)) return DSERR_INVALIDCALL;  // another device's, or one gone
+      if (from->device != ObjectOf(this)) return DSERR_INVALIDCALL;  // another device's, or one gone
       b->device = from->device;
       b->flags = from->flags;
       b->samples = from->samples;
@@ -158,7 +158,7 @@ HRESULT IDirectSound::DuplicateSoundBuffer(LPDIRECTSOUNDBUFFER original, LPDIREC
 
 ULONG IDirectSound::Release() {
   SeamCallFails("IDirectSound::Release", nullptr);  // logged only
-  DsoundDevice* object = DeviceObject(this);
+  DsoundDevice* object = ObjectOf(this);
   if (--object->references > 0) return object->references;
   {
     MixerSection section;

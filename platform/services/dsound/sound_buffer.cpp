@@ -38,7 +38,7 @@ HRESULT IDirectSoundBuffer::Lock(DWORD offset, DWORD bytes, LPVOID* block1, LPDW
   LONG hr;
   if (SeamCallFails("IDirectSoundBuffer::Lock", &hr)) return hr;
   if (block1 == nullptr || bytes1 == nullptr) return DSERR_INVALIDPARAM;
-  DsoundBuffer* b = BufferObject(this);
+  DsoundBuffer* b = ObjectOf(this);
   MixerSection section;
   if (flags & DSBLOCK_FROMWRITECURSOR) offset = b->position;
   if (flags & DSBLOCK_ENTIREBUFFER) bytes = b->bytes;
@@ -59,7 +59,7 @@ HRESULT IDirectSoundBuffer::Lock(DWORD offset, DWORD bytes, LPVOID* block1, LPDW
 HRESULT IDirectSoundBuffer::Unlock(LPVOID block1, DWORD bytes1, LPVOID block2, DWORD bytes2) {
   LONG hr;
   if (SeamCallFails("IDirectSoundBuffer::Unlock", &hr)) return hr;
-  DsoundBuffer* b = BufferObject(this);
+  DsoundBuffer* b = ObjectOf(this);
   MixerSection section;
   if (b->locks == 0 || !InBuffer(b, block1, bytes1) || (block2 != nullptr && !InBuffer(b, block2, bytes2)))
     return DSERR_INVALIDPARAM;
@@ -70,7 +70,7 @@ HRESULT IDirectSoundBuffer::Unlock(LPVOID block1, DWORD bytes1, LPVOID block2, D
 HRESULT IDirectSoundBuffer::SetCurrentPosition(DWORD offset) {
   LONG hr;
   if (SeamCallFails("IDirectSoundBuffer::SetCurrentPosition", &hr)) return hr;
-  DsoundBuffer* b = BufferObject(this);
+  DsoundBuffer* b = ObjectOf(this);
   MixerSection section;
   if (offset >= b->bytes) return DSERR_INVALIDPARAM;
   b->position = offset - offset % b->blockAlign;
@@ -82,13 +82,13 @@ HRESULT IDirectSoundBuffer::SetCurrentPosition(DWORD offset) {
 HRESULT IDirectSoundBuffer::SetPan(LONG pan) {
   LONG hr;
   if (SeamCallFails("IDirectSoundBuffer::SetPan", &hr)) return hr;
-  return SetGainControl(BufferObject(this), DSBCAPS_CTRLPAN, pan, DSBPAN_LEFT, DSBPAN_RIGHT, &DsoundBuffer::pan);
+  return SetGainControl(ObjectOf(this), DSBCAPS_CTRLPAN, pan, DSBPAN_LEFT, DSBPAN_RIGHT, &DsoundBuffer::pan);
 }
 
 HRESULT IDirectSoundBuffer::SetVolume(LONG volume) {
   LONG hr;
   if (SeamCallFails("IDirectSoundBuffer::SetVolume", &hr)) return hr;
-  return SetGainControl(BufferObject(this), DSBCAPS_CTRLVOLUME, volume, DSBVOLUME_MIN, DSBVOLUME_MAX,
+  return SetGainControl(ObjectOf(this), DSBCAPS_CTRLVOLUME, volume, DSBVOLUME_MIN, DSBVOLUME_MAX,
                         &DsoundBuffer::volume);
 }
 
@@ -98,7 +98,7 @@ HRESULT IDirectSoundBuffer::SetVolume(LONG volume) {
 HRESULT IDirectSoundBuffer::SetFrequency(DWORD frequency) {
   LONG hr;
   if (SeamCallFails("IDirectSoundBuffer::SetFrequency", &hr)) return hr;
-  DsoundBuffer* b = BufferObject(this);
+  DsoundBuffer* b = ObjectOf(this);
   if (!(b->flags & DSBCAPS_CTRLFREQUENCY)) return DSERR_CONTROLUNAVAIL;
   if (frequency == DSBFREQUENCY_ORIGINAL) frequency = b->originalFrequency;
   if (frequency < DSBFREQUENCY_MIN || frequency > DSBFREQUENCY_MAX) return DSERR_INVALIDPARAM;
@@ -123,7 +123,7 @@ HRESULT IDirectSoundBuffer::Play(DWORD reserved, DWORD priority, DWORD flags) {
   LONG hr;
   if (SeamCallFails("IDirectSoundBuffer::Play", &hr)) return hr;
   if (reserved != 0 || priority != 0) return DSERR_INVALIDPARAM;
-  DsoundBuffer* b = BufferObject(this);
+  DsoundBuffer* b = ObjectOf(this);
   MixerSection section;
   if (b->device == nullptr) return DSERR_NODRIVER;
   b->playing = true;
@@ -135,7 +135,7 @@ HRESULT IDirectSoundBuffer::Stop() {
   LONG hr;
   if (SeamCallFails("IDirectSoundBuffer::Stop", &hr)) return hr;
   MixerSection section;
-  BufferObject(this)->playing = false;
+  ObjectOf(this)->playing = false;
   return DS_OK;
 }
 
@@ -145,7 +145,7 @@ HRESULT GetStatusLive(IDirectSoundBuffer* self, LPDWORD status) {
   LONG hr;
   if (SeamCallFails("IDirectSoundBuffer::GetStatus", &hr)) return hr;
   if (status == nullptr) return DSERR_INVALIDPARAM;
-  DsoundBuffer* b = BufferObject(self);
+  DsoundBuffer* b = ObjectOf(self);
   MixerSection section;
   *status = b->playing ? DSBSTATUS_PLAYING | (b->looping ? DSBSTATUS_LOOPING : 0) : 0;
   return DS_OK;
@@ -176,7 +176,7 @@ HRESULT IDirectSoundBuffer::GetStatus(LPDWORD status) {
 
 ULONG IDirectSoundBuffer::Release() {
   SeamCallFails("IDirectSoundBuffer::Release", nullptr);  // logged only
-  DsoundBuffer* b = BufferObject(this);
+  DsoundBuffer* b = ObjectOf(this);
   std::unique_ptr<DsoundBuffer> gone;
   {
     MixerSection section;
