@@ -143,7 +143,7 @@ function(vornel_add_page_program target data)
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${page_dir}")
   target_link_options(${target} PRIVATE
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
-    "-sASYNCIFY_IMPORTS=['web_wait_frame','web_wait_input']"
+    "-sASYNCIFY_IMPORTS=['web_wait_frame','web_wait_input','web_sleep']"
     -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sENVIRONMENT=web -lidbfs.js
     "SHELL:--js-library \"${files}/js/host_library.js\"" "SHELL:--pre-js \"${files}/js/run_main.js\""
     ${preload})

@@ -10,7 +10,10 @@ against the native build's, printed as one table.
   - start-up: from the page's navigation to the demo's first frame shown, best and median;
   - the page's files (the demo's JavaScript, WebAssembly and data, and the page) gzip -9;
   - the page's share of a processor while it runs the demo, while it is hidden and while a
-    message box waits for the user (the panel example without its click sound).
+    message box waits for the user (the panel example without its click sound);
+  - the demo's frames shown a second: alone, with an arrow held under the keyboard's
+    auto-repeat (a press every 1/30 s, as the browser gets them), and with 5 ms of other work
+    of the page in every animation frame.
 """
 import gzip
 import json
@@ -18,6 +21,7 @@ import os
 import re
 import subprocess
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
@@ -65,6 +69,52 @@ def processor_share(page, seconds=3):
     return (task_seconds() - start) / (time.time() - wall)
 
 
+# Other work of the page in each animation frame, for this long.
+OTHER_WORK = """
+(function() {
+  function work() {
+    var start = performance.now();
+    while (performance.now() - start < %d) {}
+    requestAnimationFrame(work);
+  }
+  requestAnimationFrame(work);
+})();
+"""
+
+
+def frames_a_second(page, seconds=5):
+    shown, start = page.frames(), time.time()
+    time.sleep(seconds)
+    return (page.frames() - shown) / (time.time() - start)
+
+
+def paced_frames(run):
+    """The demo's frames a second: alone, an arrow held with auto-repeat at 30 a second, and
+    with 5 ms of the page's other work each animation frame."""
+    page = run.open("game")
+    page.wait_frames(30)
+    alone = frames_a_second(page)
+    held = threading.Event()
+
+    def repeat():
+        key = {"code": "ArrowLeft", "key": "ArrowLeft", "windowsVirtualKeyCode": 37}
+        page.send("Input.dispatchKeyEvent", dict(key, type="rawKeyDown"))
+        while not held.wait(1 / 30):
+            page.send("Input.dispatchKeyEvent", dict(key, type="rawKeyDown", autoRepeat=True))
+        page.send("Input.dispatchKeyEvent", dict(key, type="keyUp"))
+    repeating = threading.Thread(target=repeat)
+    repeating.start()
+    time.sleep(0.3)
+    repeated = frames_a_second(page)
+    held.set()
+    repeating.join()
+    page.evaluate(OTHER_WORK % 5)
+    page.wait_frames(10)
+    busy = frames_a_second(page)
+    page.close()
+    return alone, repeated, busy
+
+
 def main():
     page_dir, native_bench = sys.argv[1], sys.argv[2]
     rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 3
@@ -88,6 +138,7 @@ def main():
         page.send("Performance.enable")
         page.wait_for("document.title === 'Brevok'", 30, "the panel's message box")
         boxed = processor_share(page)
+        alone, repeated, busy = paced_frames(run)
     sizes = {name: len(gzip.compress(open(os.path.join(page_dir, name), "rb").read(), 9)) for name in PAGE_FILES}
     total = sum(sizes.values())
     starts.sort()
@@ -110,6 +161,9 @@ def main():
     row("4 the page's busy share, running the demo", "%.0f" % (100 * running), "%")
     row("  hidden", "%.1f" % (100 * hidden), "%", "about 0", hidden < 0.02)
     row("  showing a message box", "%.0f" % (100 * boxed), "%")
+    row("5 frames shown a second, the demo alone", "%.1f" % alone, "/s")
+    row("  an arrow held, auto-repeat 30 a second", "%.1f" % repeated, "/s", ">= 59", repeated >= 59)
+    row("  5 ms of other work each animation frame", "%.1f" % busy, "/s", ">= 59", busy >= 59)
 
 
 if __name__ == "__main__":

@@ -18,6 +18,24 @@ mergeInto(LibraryManager.library, {
     audioStats: {frames: 0, first: -1, last: -1, peak: 0, peakLeft: 0, peakRight: 0, squares: 0},
     files: {},        // file name -> the bytes last written under it
 
+    ticks: 0,         // animation frames seen while the program shows frames
+    ticking: false,
+    shownAt: 0,       // the count when the last frame was shown
+    onTick: null,
+    channel: null,
+    afterYield: [],
+
+    // Runs `then` once the browser has run whatever else waits (input, rendering), as a
+    // message's task: sooner than a timer, and never held back as timers set by timers are.
+    yieldOnce: function(then) {
+      if (!WebHost.channel) {
+        WebHost.channel = new MessageChannel();
+        WebHost.channel.port1.onmessage = function() { WebHost.afterYield.shift()(); };
+      }
+      WebHost.afterYield.push(then);
+      WebHost.channel.port2.postMessage(0);
+    },
+
     push: function(event) {
       WebHost.events.push(event);
       if (WebHost.wake) WebHost.wake();
@@ -300,6 +318,11 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  // A frame shown waits for the next animation frame, unless one has come since the last frame
+  // was shown: that frame is late (other work of the page took part of the animation frame),
+  // and waiting for the next one would halve the rate; it only lets the browser run once.
+  // The animation frames are counted by a callback of their own, requested anew each time
+  // (a hidden page has none, and it waits).
   web_wait_frame__deps: ['$WebHost'],
   web_wait_frame: function() {
     return Asyncify.handleSleep(function(done) {
@@ -310,15 +333,42 @@ mergeInto(LibraryManager.library, {
         setTimeout(wakeUp, 100);
         return;
       }
-      var done = false;
+      if (!WebHost.ticking) {
+        WebHost.ticking = true;
+        WebHost.shownAt = WebHost.ticks;
+        var tick = function() {
+          WebHost.ticks++;
+          var next = WebHost.onTick;
+          WebHost.onTick = null;
+          if (next) next();
+          requestAnimationFrame(tick);  // a hidden page's waits until it shows again
+        };
+        requestAnimationFrame(tick);
+      }
+      if (WebHost.ticks !== WebHost.shownAt) {
+        WebHost.shownAt = WebHost.ticks;
+        WebHost.yieldOnce(wakeUp);
+        return;
+      }
+      var finished = false;
       var finish = function() {
-        if (done) return;
-        done = true;
+        if (finished) return;
+        finished = true;
         document.removeEventListener('visibilitychange', finish);
+        WebHost.onTick = null;
+        WebHost.shownAt = WebHost.ticks;
         wakeUp();
       };
-      requestAnimationFrame(finish);
+      WebHost.onTick = finish;
       document.addEventListener('visibilitychange', finish);
+    });
+  },
+
+  web_sleep__deps: ['$WebHost'],
+  web_sleep: function(milliseconds) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      // Set from a message's task, the timer is not one set by a timer: it keeps its time.
+      WebHost.yieldOnce(function() { setTimeout(wakeUp, milliseconds); });
     });
   },
 

@@ -74,6 +74,10 @@ void DrawEdgeStars() {
 }  // namespace
 
 void InitGame() {
+  // The toy starts afresh with every run of the program: nothing of a run before stays.
+  Toy = ToyState{};
+  pBadge = NULL;
+  pRamp = NULL;
   Background = MakeColor(24, 24, 32);
   Light = MakeColor(230, 230, 240);
   Shadow = MakeColor(70, 70, 90);

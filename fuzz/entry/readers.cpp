@@ -66,8 +66,13 @@ void ReleaseSoundKeeper() {
 }  // namespace
 
 // The bitmap as a sheet on each depth, drawn once; a surface is only made for a file whose
-// header it matches.
+// header it matches. A picture of more than 4 million pixels is only measured: a compressed
+// file of a few kilobytes can declare 90 million, which take the sanitized loader 15 s at
+// the three depths, all of them in the same few paths.
 int FuzzBitmapLoad(const uint8_t* data, size_t size) {
+  uint32_t declaredWidth, declaredHeight;
+  SheetSize(data, size, declaredWidth, declaredHeight);
+  if ((uint64_t)declaredWidth * declaredHeight > ((uint64_t)1 << 22)) return FuzzBitmapSize(data, size);
   WriteScratchFile(InputFile, data, size);
   const int depths[3] = {8, 16, 32};
   for (int bits : depths) {

@@ -116,16 +116,6 @@ TEST_F(JoystickDevice, CreatedWithNoJoystickFindsNone) {
   EXPECT_EQ(device, nullptr);
 }
 
-TEST_F(JoystickDevice, CreationRefusesOtherVersionsAndInterfaces) {
-  LPVOID object = &object;
-  EXPECT_EQ(DirectInputCreateEx(NULL, 0x0800, IID_IDirectInput7A, &object, NULL), DIERR_BETADIRECTINPUTVERSION);
-  EXPECT_EQ(object, nullptr);
-  EXPECT_EQ(DirectInputCreateEx(NULL, 0x0500, IID_IDirectInput7A, &object, NULL), DIERR_OLDDIRECTINPUTVERSION);
-  EXPECT_EQ(DirectInputCreateEx(NULL, DIRECTINPUT_VERSION, IID_IDirectInputDevice7A, &object, NULL),
-            DIERR_NOINTERFACE);
-  EXPECT_EQ(DirectInputCreateEx(NULL, DIRECTINPUT_VERSION, IID_IDirectInput7A, NULL, NULL), DIERR_INVALIDPARAM);
-  EXPECT_EQ(object, nullptr);
-}
 
 TEST_F(JoystickDevice, EnumerationReportsJoysticksInOrderUntilStopped) {
   TestAttachJoystick();

@@ -192,6 +192,10 @@ for platform in $platforms; do
       archive="$work/my game/build-windows/my_game-1.0-win64.zip"
       archive_lists "$archive" my_game-1.0-win64/my_game.exe my_game-1.0-win64/data/
       run_windows "my game" my_game "$archive"
+      # The Windows package is not taken for a Linux build.
+      out=$(cmake -S "$work/pictures" -B "$work/pictures/build-mismatch" -G Ninja \
+              -DCMAKE_PREFIX_PATH="$prefix/windows" 2>&1) && fail "the Windows package was taken for Linux"
+      grep -q "is built for windows" <<<"$out" || fail "the Windows package used for Linux: $out"
       check_icons "$work/my game/build-windows/my_game.exe" '"\\040\\040\\020\\000", 1, 4,'
       # A game's own icon (ICON), here one of 16 by 16 pixels.
       cp -r "$work/my game" "$work/iconic" && rm -rf "$work/iconic/build-windows"

@@ -246,8 +246,11 @@ void SdlKeepOnDisplay(HostWindow window) {
   int w = 0, h = 0, x = 0, y = 0;
   SDL_GetWindowSize(sdl, &w, &h);
   SDL_GetWindowPosition(sdl, &x, &y);
+  // Only a full screen past the display's edges, or a window larger than the display, is put
+  // back: the sizes a switch with Alt+Enter passes through are left alone, and a window the
+  // player moved partly off the display stays there.
   if (HostIsFullScreen(window)) {
-    if (w == whole.w && h == whole.h && x == whole.x && y == whole.y) return;
+    if (x >= whole.x && y >= whole.y && x + w <= whole.x + whole.w && y + h <= whole.y + whole.h) return;
     ScreenRecord* r = FindScreen(window);
     if (r != NULL && r->coversDesktop) {
       CoverDesktop(sdl);

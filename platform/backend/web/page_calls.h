@@ -56,6 +56,8 @@ int web_next_event(WebPageEvent* event);
 void web_wait_frame(void);
 // Waits until the page reports something or the time has passed.
 void web_wait_input(int milliseconds);
+// Waits for the time, the browser running meanwhile.
+void web_sleep(double milliseconds);
 
 // Web Audio output at the rate, pulling frames through WebAudioPull; 0 when there is none.
 int web_audio_open(int rate);

@@ -2,10 +2,14 @@
 // The C library's own sleeps spin on the page's only thread, holding the page and a processor,
 // and take an absolute time (TIMER_ABSTIME, as the clocks' sleep to the next millisecond asks)
 // for a duration: from the clock's start, hours. These take their place; usleep and the rest
-// sleep through them.
+// sleep through them. The page's sleep is its own (web_sleep): a timer set by the program woken
+// by a timer would be held to 4 ms by the browser after a few in a row, so the frame's wait of
+// 10 one-millisecond sleeps took 13 or more.
 #include <emscripten.h>
 #include <errno.h>
 #include <time.h>
+
+#include "web/page_calls.h"
 
 namespace {
 
@@ -22,7 +26,7 @@ extern "C" int clock_nanosleep(clockid_t clock, int flags, const struct timespec
   // The browser's timers may end a little early: the sleep goes on until the time is reached.
   double end = (flags & TIMER_ABSTIME) ? Milliseconds(*request) : Milliseconds(now) + Milliseconds(*request);
   for (double left = end - Milliseconds(now); left > 0; left = end - Milliseconds(now)) {
-    emscripten_sleep((unsigned int)left + 1);
+    web_sleep(left);
     clock_gettime(clock, &now);
   }
   if (remaining && !(flags & TIMER_ABSTIME)) *remaining = timespec{0, 0};

@@ -7,7 +7,7 @@
 #include "ddraw/ddraw_state.h"
 #include "pixels/pixel_rows.h"
 #include "win32/layer_clock.h"
-#include "win32/no_throw.h"
+#include "shared/no_throw.h"
 
 namespace {
 

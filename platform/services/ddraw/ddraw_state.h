@@ -7,8 +7,8 @@
 #include "ddraw/ddraw_objects.h"
 #include "host/host_screen.h"
 #include "pixels/pixel_rows.h"
-#include "win32/handle_table.h"
-#include "win32/service_state.h"
+#include "shared/handle_table.h"
+#include "shared/service_state.h"
 
 struct DdrawState {
   HWND window = NULL;  // of the cooperative level; NULL until set

@@ -10,7 +10,7 @@
 #include "replay/replay.h"
 #include "seam_points.h"
 #include "win32/host_translation.h"
-#include "win32/no_throw.h"
+#include "shared/no_throw.h"
 
 const GUID IID_IDirectDraw7 = {0x15e65ec0, 0x3b9c, 0x11d2, {0xb9, 0x2f, 0x00, 0x60, 0x97, 0x97, 0xea, 0x5b}};
 
@@ -60,7 +60,7 @@ void NoteModeForReplay(DWORD width, DWORD height, DWORD bits) {
     r.v[0] = width;
     r.v[1] = height;
     r.v[2] = bits;
-    Record1(r);
+    RecordValue(r);
   }
   NoteScreenMode(width, height, bits);
 }

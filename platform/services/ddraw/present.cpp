@@ -11,7 +11,7 @@
 #include "pixels/pixel_rows.h"
 #include "replay/replay.h"
 #include "win32/host_translation.h"
-#include "win32/no_throw.h"
+#include "shared/no_throw.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "gdi/device_context.h"
 #include "seam_points.h"
 #include "win32/layer_clock.h"
-#include "win32/no_throw.h"
+#include "shared/no_throw.h"
 
 namespace {
 

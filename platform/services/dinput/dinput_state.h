@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dinput/dinput_objects.h"
-#include "win32/handle_table.h"
+#include "shared/handle_table.h"
 
 struct DinputState {
   HandleTable<InputObject, IDirectInput7A*> inputs;

@@ -6,8 +6,8 @@
 #include "dinput/dinput_state.h"
 #include "replay/replay.h"
 #include "seam_points.h"
-#include "win32/no_throw.h"
-#include "win32/service_state.h"
+#include "shared/no_throw.h"
+#include "shared/service_state.h"
 
 namespace {
 ServiceState<DinputState> State;
@@ -53,7 +53,7 @@ void RecordJoystickFound(const DIDEVICEINSTANCEA& device) {
     r.bytes.append(device.tszInstanceName, strnlen(device.tszInstanceName, sizeof device.tszInstanceName - 1));
     r.bytes.push_back('\0');
     r.bytes.append(device.tszProductName, strnlen(device.tszProductName, sizeof device.tszProductName - 1));
-    Record1(r);
+    RecordValue(r);
     return true;
   });
 }
@@ -129,7 +129,7 @@ HRESULT IDirectInput7A::EnumDevices(DWORD devType, LPDIENUMDEVICESCALLBACKA call
     Record r;
     r.kind = RECORD_JOYSTICKS_END;
     r.v[0] = hr;
-    Record1(r);
+    RecordValue(r);
   }
   return hr;
 }
@@ -142,7 +142,7 @@ HRESULT IDirectInput7A::CreateDeviceEx(REFGUID instance, REFIID iid, LPVOID* obj
     r.kind = RECORD_JOYSTICK_MADE;
     r.v[0] = hr;
     if (hr == DI_OK) r.v[1] = ObjectOf(static_cast<IDirectInputDevice7A*>(*object))->axisCount;
-    Record1(r);
+    RecordValue(r);
   }
   return hr;
 }

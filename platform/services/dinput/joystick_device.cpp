@@ -159,7 +159,7 @@ HRESULT JoystickCall(IDirectInputDevice7A* self, uint8_t which, HRESULT (*live)(
     r.kind = RECORD_JOYSTICK_CALL;
     r.flags = which;
     r.v[0] = hr;
-    Record1(r);
+    RecordValue(r);
   }
   return hr;
 }
@@ -191,7 +191,7 @@ HRESULT IDirectInputDevice7A::GetDeviceState(DWORD size, LPVOID data) {
     r.kind = RECORD_JOYSTICK_STATE;
     r.v[0] = hr;
     if (hr == DI_OK) r.bytes.assign((const char*)data, sizeof(DIJOYSTATE));
-    Record1(r);
+    RecordValue(r);
   }
   return hr;
 }

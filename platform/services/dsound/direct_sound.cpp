@@ -10,7 +10,7 @@
 #include "dsound/mixer.h"
 #include "host/host_audio.h"
 #include "seam_points.h"
-#include "win32/no_throw.h"
+#include "shared/no_throw.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "host/host_audio.h"
 #include "seam_points.h"
-#include "win32/service_state.h"
+#include "shared/service_state.h"
 
 namespace {
 ServiceState<DsoundState> State;

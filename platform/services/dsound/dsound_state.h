@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "dsound/buffer_object.h"
-#include "win32/handle_table.h"
+#include "shared/handle_table.h"
 
 struct DsoundState {
   std::mutex lock;

@@ -169,7 +169,7 @@ HRESULT IDirectSoundBuffer::GetStatus(LPDWORD status) {
     r.kind = RECORD_SOUND_STATUS;
     r.v[0] = hr;
     r.v[1] = hr == DS_OK ? *status : 0;
-    Record1(r);
+    RecordValue(r);
   }
   return hr;
 }

@@ -5,7 +5,7 @@
 
 #include "gdi/fonts.h"
 #include "gdi/gdi_state.h"
-#include "win32/no_throw.h"
+#include "shared/no_throw.h"
 
 HDC CreateBufferContext(const PixelBuffer& buffer) {
   return NoThrow<HDC>(NULL, [&] {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "gdi/fonts.h"
-#include "win32/handle_table.h"
+#include "shared/handle_table.h"
 
 struct StoredGlyph {
   bool ready = false;

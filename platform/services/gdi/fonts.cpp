@@ -26,7 +26,7 @@
 #include "gdi/font_cache.h"
 #include "gdi/gdi_state.h"
 #include "win32/host_translation.h"
-#include "win32/no_throw.h"
+#include "shared/no_throw.h"
 
 SizedFace::~SizedFace() {
   if (face) FT_Done_Face(face);

@@ -1,6 +1,6 @@
 #include "gdi/gdi_state.h"
 
-#include "win32/service_state.h"
+#include "shared/service_state.h"
 
 namespace {
 ServiceState<GdiState> State;

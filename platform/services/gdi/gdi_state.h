@@ -7,7 +7,7 @@
 #include "gdi/device_context.h"
 #include "gdi/font_cache.h"
 #include "pixels/palette_search.h"
-#include "win32/handle_table.h"
+#include "shared/handle_table.h"
 
 struct GdiState {
   FontCache fonts;

@@ -15,7 +15,7 @@
 #include "dib/bitmap_dib.h"
 #include "pixels/palette_search.h"
 #include "win32/layer_clock.h"
-#include "win32/no_throw.h"
+#include "shared/no_throw.h"
 
 namespace {
 

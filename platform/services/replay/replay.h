@@ -34,7 +34,7 @@ bool ReplayFast();
 
 // Recording: one more record (in a replay that also records, the served values are recorded
 // as they are served).
-void Record1(const Record& r);
+void RecordValue(const Record& r);
 // Replaying: the next record, which must be of `kind`. Otherwise the program ends: status 0
 // when the recording has ended, 3 when it holds another call there.
 Record TakeRecord(uint8_t kind);

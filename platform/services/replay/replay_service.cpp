@@ -14,8 +14,8 @@
 #include "replay/replay.h"
 #include "replay/replay_settings.h"
 #include "win32/layer_clock.h"
-#include "win32/no_throw.h"
-#include "win32/service_state.h"
+#include "shared/no_throw.h"
+#include "shared/service_state.h"
 
 #ifndef VORNEL_FRAMEWORK_VERSION
 #define VORNEL_FRAMEWORK_VERSION "unknown"
@@ -232,7 +232,7 @@ bool Recording() { return S().recording; }
 bool Replaying() { return S().replaying; }
 bool ReplayFast() { return S().fast; }
 
-void Record1(const Record& r) {
+void RecordValue(const Record& r) {
   ReplayState& s = S();
   if (!s.recording || s.writeFailed) return;
   NoThrow(false, [&] {
@@ -252,7 +252,7 @@ Record TakeRecord(uint8_t kind) {
   }
   Record taken = s.next;
   if (!s.reader.Next(&s.next)) s.next = Record();
-  Record1(taken);
+  RecordValue(taken);
   return taken;
 }
 
@@ -281,7 +281,7 @@ void NoteFramePresented(const PixelBuffer& screen) {
     TakeRecord(RECORD_FRAME);
     s.frames++;
   } else {
-    Record1(frame);
+    RecordValue(frame);
   }
 }
 
@@ -434,35 +434,7 @@ void NoteSavedFileOpened(const std::string& path) {
       fclose(f);
       r.flags = 1;
     }
-    Record1(r);
+    RecordValue(r);
     return true;
   });
-}
-
-uint64_t ScreenHash(const PixelBuffer& screen) {
-  const uint64_t Prime = 0x100000001b3ULL;
-  uint64_t h = 0xcbf29ce484222325ULL;
-  auto mix = [&](uint64_t word) { h = (h ^ word) * Prime; };
-  mix((uint64_t)(uint32_t)screen.width | (uint64_t)(uint32_t)screen.height << 32);
-  mix((uint64_t)(uint32_t)screen.bits);
-  if (screen.pixels == nullptr || screen.width <= 0 || screen.height <= 0) return h;
-  size_t rowBytes = (size_t)screen.width * (size_t)(screen.bits / 8);
-  for (int y = 0; y < screen.height; y++) {
-    const uint8_t* row = screen.pixels + (size_t)y * (size_t)screen.pitch;
-    size_t x = 0;
-    for (; x + 8 <= rowBytes; x += 8) {
-      uint64_t w;
-      memcpy(&w, row + x, 8);
-      mix(w);
-    }
-    uint64_t tail = 0;
-    for (size_t i = 0; x + i < rowBytes; i++) tail |= (uint64_t)row[x + i] << (8 * i);
-    if (x < rowBytes) mix(tail);
-  }
-  if (screen.bits == 8 && screen.palette != nullptr)
-    for (int i = 0; i < 256; i++) {
-      const uint8_t* e = screen.palette + 4 * i;
-      mix((uint64_t)e[0] | (uint64_t)e[1] << 8 | (uint64_t)e[2] << 16);
-    }
-  return h;
 }

@@ -53,7 +53,7 @@ DWORD ProgramClock(uint8_t kind) {
     Record r;
     r.kind = kind;
     r.v[0] = ms;
-    Record1(r);
+    RecordValue(r);
   }
   return ms;
 }
@@ -97,7 +97,7 @@ BOOL QueryPerformanceCounter(LARGE_INTEGER* count) {
     r.kind = RECORD_PERFORMANCE_COUNTER;
     r.v[0] = result;
     r.v[1] = result ? count->QuadPart : 0;
-    Record1(r);
+    RecordValue(r);
   }
   return result;
 }
@@ -121,7 +121,7 @@ BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency) {
     r.kind = RECORD_PERFORMANCE_FREQUENCY;
     r.v[0] = result;
     r.v[1] = result ? frequency->QuadPart : 0;
-    Record1(r);
+    RecordValue(r);
   }
   return result;
 }

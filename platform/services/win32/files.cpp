@@ -14,7 +14,7 @@
 
 #include "replay/replay.h"
 #include "win32/kernel.h"
-#include "win32/no_throw.h"
+#include "shared/no_throw.h"
 #include "win32/win32_state.h"
 
 namespace {

@@ -165,7 +165,7 @@ SHORT GetAsyncKeyState(int virtualKey) {
     r.kind = RECORD_KEY_STATE;
     r.v[0] = virtualKey;
     r.v[1] = (uint16_t)result;
-    Record1(r);
+    RecordValue(r);
   }
   return result;
 }

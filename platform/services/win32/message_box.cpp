@@ -18,7 +18,7 @@
 #include "replay/replay.h"
 #include "seam_points.h"
 #include "win32/host_translation.h"
-#include "win32/no_throw.h"
+#include "shared/no_throw.h"
 #include "win32/service_parts.h"
 #include "win32/win32_state.h"
 #include "win32/window.h"
@@ -287,7 +287,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     Record r;
     r.kind = RECORD_MESSAGE_BOX;
     r.v[0] = result;
-    Record1(r);
+    RecordValue(r);
   }
   return result;
 }

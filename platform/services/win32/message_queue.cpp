@@ -15,7 +15,7 @@
 #include "win32/kernel.h"
 #include "win32/keys.h"
 #include "win32/layer_clock.h"
-#include "win32/no_throw.h"
+#include "shared/no_throw.h"
 #include "win32/service_parts.h"
 #include "win32/win32_state.h"
 #include "win32/window.h"
@@ -120,7 +120,7 @@ void RecordWindowEvent(uint8_t kind, HWND window, uint8_t flags) {
   r.kind = kind;
   r.flags = flags;
   r.v[0] = (int64_t)(uintptr_t)window;
-  Record1(r);
+  RecordValue(r);
 }
 
 void ReplayWindowEvents() {
@@ -303,7 +303,7 @@ void RecordPeek(BOOL result, const MSG* message, bool remove) {
       r.bytes.assign(taken.typed, (size_t)taken.typedCount);
     }
   }
-  Record1(r);
+  RecordValue(r);
 }
 
 // A replayed peek: the host's events are taken and dropped (the player's input is left out),

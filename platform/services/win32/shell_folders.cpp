@@ -57,7 +57,7 @@ HRESULT SHGetFolderPathA(HWND, int folder, HANDLE, DWORD, LPSTR path) {
     Record r;
     r.kind = RECORD_DATA_FOLDER;
     r.v[0] = hr;
-    Record1(r);
+    RecordValue(r);
     if (hr == S_OK) NoteDataFolderGiven(found);
   }
   if (hr != S_OK) return hr;

@@ -5,7 +5,7 @@
 #include "seam_points.h"
 #include "win32/kernel.h"
 #include "win32/layer_clock.h"
-#include "win32/no_throw.h"
+#include "shared/no_throw.h"
 #include "win32/service_parts.h"
 #include "win32/win32_state.h"
 #include "win32/window.h"

@@ -3,7 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "win32/service_state.h"
+#include "shared/service_state.h"
 
 namespace {
 ServiceState<Win32State> State;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/host_window.h"
-#include "win32/handle_table.h"
+#include "shared/handle_table.h"
 #include "win32/messages.h"
 #include "win32/window.h"
 

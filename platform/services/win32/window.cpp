@@ -11,7 +11,7 @@
 #include "win32/kernel.h"
 #include "win32/layer_clock.h"
 #include "win32/messages.h"
-#include "win32/no_throw.h"
+#include "shared/no_throw.h"
 #include "win32/service_parts.h"
 #include "win32/win32_state.h"
 #include "platform_entry.h"

@@ -35,7 +35,7 @@ for program in build-windows/tests/test_*.exe; do
   log=$run/$name.log
   (cd "$run/work" && wine_run 120 "$name.exe" --gtest_color=no) >"$log" 2>&1 || status=1
   # The summary, each failure, and each difference with its reason.
-  grep -E '^\[  PASSED  \] [0-9]+ tests|^\[  FAILED  \] [A-Za-z].*\(' "$log" | sed "s/^/$name: /"
+  grep -E '^\[  PASSED  \] [0-9]+ tests?|^\[  FAILED  \] [A-Za-z].*\(' "$log" | sed "s/^/$name: /"
   awk -v name="$name" '/measured difference under Wine: / { sub(/.*measured difference under Wine: /, ""); reason = $0 }
     /^\[  SKIPPED \] .*\(/ { print name ": differs: " $4 ": " reason; reason = "" }' "$log"
   grep -q '^\[  PASSED  \]' "$log" || { echo "$name: no result; its output:"; tail -n 40 "$log"; status=1; }
