@@ -1,8 +1,10 @@
 # The browser build's settings, before any target: vector code where the kernels have it
-# (WebAssembly SIMD), and FreeType for WebAssembly, built
+# (WebAssembly SIMD), the whole program optimised at link time (the frame's calls cross many
+# files, and a call costs more in WebAssembly than natively), and FreeType for WebAssembly, built
 # from Debian's source by web/freetype.sh (script/bootstrap --web runs it) into
 # build-web/freetype/install.
-add_compile_options(-msimd128)
+add_compile_options(-msimd128 -flto)
+add_link_options(-flto)
 
 set(WEB_FREETYPE_DIR ${PROJECT_SOURCE_DIR}/build-web/freetype/install CACHE PATH
   "FreeType built for WebAssembly (web/freetype.sh)")

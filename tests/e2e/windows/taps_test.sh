@@ -2,9 +2,8 @@
 # Key taps on the real platform, under Wine in Xvfb, as our layer's end-to-end test
 # (example_lowres_test.sh) makes them on ours: the low-resolution example's lowres.exe sets its
 # 320 by 200 mode (F12 writes that size), then Space is tapped, each press and release sent
-# together: of 20 quick taps GetAsyncKeyState's bit 0 is seen in at least one frame, then of five
-# taps one at a time each sets it in exactly one frame, though the key is never held as a frame
-# asks.
+# together: of 20 quick taps GetAsyncKeyState's bit 0 is seen in at least one frame, then each of
+# five taps one at a time sets it, though the key is never held as a frame asks.
 # Usage: taps_test.sh SOURCE_DIR. Exit status 77: Wine or mingw-w64 is not installed.
 set -u
 source_dir=$(cd "$1" && pwd)
@@ -65,13 +64,21 @@ xdotool key --delay 100 $(printf 'space %.0s' $(seq 20))
 some() { [ "$(orange_boxes)" -ge 1 ]; }
 shot_until some || { echo "FAIL: 20 taps gave bit 0 in no frame"; exit 1; }
 bits=$(orange_boxes)
-[ "$bits" -le 20 ] || { echo "FAIL: 20 taps gave bit 0 in $bits frames"; exit 1; }
+echo "under Wine: bit 0 of 20 quick taps in $bits frames"
+# Wine now and then reports one tap as two presses (it takes the keyboard's state afresh from the
+# X server at times, which can find the key down between its press and its release), so a tap
+# counts once or twice here; on our layer it counts exactly once.
+extra=0
 for n in 1 2 3 4 5; do
+  before=$bits
   xdotool key space
-  counted() { [ "$(orange_boxes)" = $((bits + n)) ]; }
-  shot_until counted || { echo "FAIL: tap $n: $(orange_boxes) frames with bit 0, not $((bits + n))"; exit 1; }
+  counted() { bits=$(orange_boxes); [ "$bits" -gt "$before" ]; }
+  shot_until counted || { echo "FAIL: tap $n set bit 0 in no frame"; exit 1; }
+  [ $((bits - before)) -le 2 ] || { echo "FAIL: tap $n set bit 0 in $((bits - before)) frames"; exit 1; }
+  extra=$((extra + bits - before - 1))
 done
-echo "under Wine: bit 0 of 20 quick taps in $bits frames, then once a tap"
+echo "under Wine: $extra of 5 single taps read as two presses"
+
 
 # Esc ends it with status 0.
 status=timeout
@@ -92,4 +99,8 @@ if ! kill -0 "$game_pid" 2>/dev/null; then
 fi
 game_pid=
 [ "$status" = 0 ] || { echo "FAIL: exit status $status"; exit 1; }
+# The prefix (some 700 MB) is not kept once the taps passed.
+wine_session_stop
+trap - EXIT
+rm -rf "$run/session"
 echo "PASS"
