@@ -7,7 +7,7 @@
 
 namespace {
 
-int Arriving[256];  // since the current frame started
+int Arriving[256];   // since the current frame started
 int LastFrame[256];   // between the starts of the previous frame and this one
 
 void Count(int virtualKey) {

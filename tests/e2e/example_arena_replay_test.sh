@@ -30,10 +30,16 @@ xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null
 
 paused() { pixel_is 150 330 20 24 48 && pixel_is 225 250 70 90 180; }
 quit_chosen() { pixel_is 225 298 70 90 180; }
+# The score's text, as the pixels of the top left that are not the background: a second of the
+# round has passed (a score to keep) once it is no longer the first one shown.
+score_ink() { $screen differ "$shot" 8 8 16 8 4 90 20; }
+first_ink=$(score_ink)
+score_moved() { [ "$(score_ink)" != "$first_ink" ]; }
 xdotool keydown Left keydown space
 sleep 0.3
 xdotool keyup Left keyup space
 e2e_hold_key Up 0.2
+game_shot_until score_moved || fail "the score never moved"
 e2e_hold_key Escape
 game_shot_until paused || fail "Esc showed no pause menu"
 e2e_hold_key Down

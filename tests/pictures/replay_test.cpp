@@ -15,6 +15,7 @@
 #include "app/app.h"
 #include "examples/pictures/pictures.h"
 #include "platform_entry.h"
+#include "replay/recording_file.h"
 #include "replay/replay_settings.h"
 #include "testing/seam.h"
 
@@ -84,6 +85,14 @@ TEST(PicturesReplay, AJoystickSessionReplaysFrameForFrameWithoutTheJoystick) {
   EXPECT_EQ(0, RunToy(RecordedTurn));
   TestDetachJoystick(Stick);
   ASSERT_EQ(0, rename("screen.bmp", "recorded.bmp")) << "F12 wrote no screenshot";
+  // The header names the screen mode the toy set.
+  std::string file = Contents(recording.record);
+  RecordingReader reader;
+  std::string error;
+  ASSERT_TRUE(reader.Open((const uint8_t*)file.data(), file.size(), &error)) << error;
+  EXPECT_EQ(800u, reader.Header().width);
+  EXPECT_EQ(600u, reader.Header().height);
+  EXPECT_EQ(16u, reader.Header().bits);
   std::string frames = Contents(recording.frameLog);
   ASSERT_GT(std::count(frames.begin(), frames.end(), '\n'), 150);
   // The joystick reached the game: the toy showed it, so the frames' pictures changed.
