@@ -123,11 +123,6 @@ void HandleCharacter() {
   }
 }
 
-void WaitOutFrame(DWORD start) {
-  while (GetTickCount() - start < 10) {
-  }
-}
-
 }  // namespace
 
 void InitGame() {
@@ -152,7 +147,6 @@ void InitGame() {
 }
 
 void GameFrame() {
-  DWORD start = GetTickCount();
   HandleLeftButton();
   HandleRightButton();
   HandleDoubleClicks();
@@ -181,6 +175,6 @@ void GameFrame() {
   snprintf(line, sizeof line, "Entered: %s", Panel.entered);
   PrintText(Field.x, Field.y + Field.height + 10, 16, RGB(230, 230, 230), line);
 
-  WaitOutFrame(start);
+  WaitFrame(10);  // at most 100 frames a second, asleep in between
   PresentFrame();
 }

@@ -71,11 +71,6 @@ void DrawEdgeStars() {
   PutSprite(560, ScreenHeight - s / 2, left, 0, s, s, pSheet);
 }
 
-void WaitOutFrame(DWORD start) {
-  while (GetTickCount() - start < 10) {
-  }
-}
-
 }  // namespace
 
 void InitGame() {
@@ -94,7 +89,6 @@ void InitGame() {
 }
 
 void GameFrame() {
-  DWORD start = GetTickCount();
   // The surfaces' drawing waits for an active window, as every drawing operation does.
   if (!Toy.composed) {
     ComposeBadge();
@@ -117,6 +111,6 @@ void GameFrame() {
     DrawJoystickReadout();
     ReadJoystick();
   }
-  WaitOutFrame(start);
+  WaitFrame(10);  // at most 100 frames a second, asleep in between
   PresentFrame();
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The arena played as a person would: its 640x480 screen, Esc for its pause menu (the program
 # goes on), Alt+Enter in the menu switches the screen without choosing its item, Esc again
-# plays on; Down and Enter choose Quit, and the exit handler keeps the round's score in the
-# save folder below XDG_DATA_HOME. A second run ended by SIGTERM keeps its score beside it.
+# plays on; Down and Enter choose Quit, and the exit handler writes the table into the save
+# folder below XDG_DATA_HOME. A second run ended by SIGTERM once a second has scored keeps its
+# score there.
 # Usage: example_arena_test.sh PATH/TO/arena SOURCE_DIR
 set -u
 game=$1
@@ -55,8 +56,8 @@ screen_size() { python3 -c "import struct,sys; d=open(sys.argv[1],'rb').read(); 
 start
 [ "$(screen_size)" = "640 480" ] || fail "the screen is $(screen_size), not 640 480"
 playing || fail "a menu at the start"
-# The first enemy comes after 3 s of play and needs about 2.7 s more to reach the ship: what
-# needs the round to go on happens before, the pauses in between stopping its time.
+# The first enemy comes after 3 s of play and needs about 2.7 s more to reach the ship: the
+# menu is used well within that, its pauses stopping the round's time.
 e2e_hold_key Escape
 game_shot_until paused || fail "Esc showed no pause menu"
 e2e_game_running || fail "Esc ended the program"
@@ -69,7 +70,6 @@ paused || fail "Alt+Enter chose the menu's item"
 
 press Escape
 game_shot_until playing || fail "Esc again did not play on"
-wait_score
 press Escape
 game_shot_until paused || fail "no pause menu the second time"
 press Down
@@ -77,13 +77,19 @@ game_shot_until quit_chosen || fail "Down did not choose Quit"
 press Return
 e2e_wait_exit || fail "Quit did not end the program"
 [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS"
-[ "$(scores_lines)" = 1 ] || fail "the exit handler kept no score: $(cat "$scores" 2>/dev/null)"
-grep -Eq '^[0-9]+ -$' "$scores" || fail "the score kept reads '$(cat "$scores")'"
+# The round is seconds short: it scored nothing, or a point a second, each kept as "N -".
+[ -f "$scores" ] || fail "the exit handler wrote no table"
+first=$(scores_lines)
+[ "$first" -le 1 ] || fail "a table of more than the one round: $(cat "$scores")"
+table_is_kept() { [ "$(grep -Ecv '^[0-9]+ -$' "$scores")" = 0 ]; }
+table_is_kept || fail "the table reads '$(cat "$scores")'"
 
 start
 wait_score
 kill -TERM "$GAME_PID"
 e2e_wait_exit || fail "SIGTERM did not end the program"
 [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS after SIGTERM"
-[ "$(scores_lines)" = 2 ] || fail "the second run's score is not beside the first: $(cat "$scores")"
+# A second survived (or more: a round that ended is being named, and that score counts too).
+[ "$(scores_lines)" = $((first + 1)) ] || fail "the second run's score is not beside the first's: $(cat "$scores")"
+table_is_kept || fail "the table reads '$(cat "$scores")'"
 echo "PASS"

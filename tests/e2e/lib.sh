@@ -67,8 +67,14 @@ e2e_wait_for() {
 # server resets whenever its last client leaves (an xdotool call, a program that ended), and
 # the reset drops a client still connecting then, whose XOpenDisplay fails.
 e2e_start_display() {
-  local numfile n
-  trap e2e_cleanup EXIT
+  local numfile n previous=""
+  # Added to the script's own EXIT trap, which keeps removing what the script made.
+  [ -n "$(trap -p EXIT)" ] && eval "set -- $(trap -p EXIT)" && previous=$3
+  case "$previous" in
+    *e2e_cleanup*) ;;
+    "") trap e2e_cleanup EXIT ;;
+    *) trap "e2e_cleanup; $previous" EXIT ;;
+  esac
   numfile=$(mktemp "${TMPDIR:-/tmp}/xvfb-display.XXXXXX")
   Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$numfile" >/dev/null 2>&1 &
   E2E_XVFB_PID=$!

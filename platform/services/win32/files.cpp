@@ -232,6 +232,9 @@ DWORD SetFilePointer(HANDLE file, LONG distance, LPLONG distanceHigh, DWORD move
 }
 
 BOOL CloseHandle(HANDLE handle) {
+  // INVALID_HANDLE_VALUE is also the process's own pseudo-handle: closing it does nothing and
+  // succeeds, as on the platform.
+  if (handle == INVALID_HANDLE_VALUE) return TRUE;
   KernelObject* object = AsObject(handle, KindFile);
   if (object == NULL) object = AsObject(handle, KindMapping);
   if (object == NULL) {
