@@ -68,14 +68,18 @@ void ReleaseSoundKeeper() {
 // The bitmap as a sheet on each depth, drawn once; a surface is only made for a file whose
 // header it matches. A picture of more than 4 million pixels is only measured: a compressed
 // file of a few kilobytes can declare 90 million, which take the sanitized loader 15 s at
-// the three depths, all of them in the same few paths.
+// the three depths, all of them in the same few paths. One of more than 65,536 pixels loads
+// on one depth, picked by the input's length, so that every depth still sees large pictures
+// while the decoding of their pixels does not take most of the run.
 int FuzzBitmapLoad(const uint8_t* data, size_t size) {
   uint32_t declaredWidth, declaredHeight;
   SheetSize(data, size, declaredWidth, declaredHeight);
   if ((uint64_t)declaredWidth * declaredHeight > ((uint64_t)1 << 22)) return FuzzBitmapSize(data, size);
   WriteScratchFile(InputFile, data, size);
   const int depths[3] = {8, 16, 32};
+  const bool large = (uint64_t)declaredWidth * declaredHeight > ((uint64_t)1 << 16);
   for (int bits : depths) {
+    if (large && bits != depths[size % 3]) continue;
     if (!StartFuzzDisplay(64, 48, bits)) return 1;
     IDirectDrawSurface7* sheet = LoadBitmapSurface(InputFile);
     if (sheet != NULL) {
