@@ -31,8 +31,8 @@ def main(argv):
         print("FAIL: %dx%d against %dx%d" % (w, h, w2, h2))
         return 1
     boxes = []
-    for spec in argv[2:]:
-        name, numbers = spec.split(":")
+    for region in argv[2:]:
+        name, numbers = region.split(":")
         l, t, bw, bh = map(int, numbers.split(","))
         boxes.append([name, l, t, l + bw, t + bh, 0])
     total = 0
