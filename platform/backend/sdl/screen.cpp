@@ -8,31 +8,21 @@
 
 #include "host/host_screen.h"
 #include "sdl/sdl_shared.h"
+#include "sdl/sdl_state.h"
 
 namespace {
 
-// The image drawn in place of a window surface of another format, its pixels beyond the last
-// size black as a new image's; freed when the video stops.
-Uint32* Image = NULL;
-size_t ImagePixels = 0, ImageCapacity = 0;
-
 bool SizeImage(size_t pixels) {
-  if (pixels > ImageCapacity) {
-    Uint32* larger = (Uint32*)realloc(Image, pixels * sizeof(Uint32));
+  if (pixels > Sdl.screen.imageCapacity) {
+    uint32_t* larger = (uint32_t*)realloc(Sdl.screen.image, pixels * sizeof(Uint32));
     if (larger == NULL) return false;
-    Image = larger;
-    ImageCapacity = pixels;
+    Sdl.screen.image = larger;
+    Sdl.screen.imageCapacity = pixels;
   }
-  if (pixels > ImagePixels) memset(Image + ImagePixels, 0, (pixels - ImagePixels) * sizeof(Uint32));
-  ImagePixels = pixels;
+  if (pixels > Sdl.screen.imagePixels) memset(Sdl.screen.image + Sdl.screen.imagePixels, 0, (pixels - Sdl.screen.imagePixels) * sizeof(Uint32));
+  Sdl.screen.imagePixels = pixels;
   return true;
 }
-
-// The window surface last shown: its pixels are kept for the next lock of that window, until
-// the window is uncovered or resized.
-HostWindow ShownWindow = 0;
-SDL_Surface* ShownSurface = NULL;
-int ShownWidth = 0, ShownHeight = 0;
 
 bool Direct(const SDL_Surface* s) {
   return s->format->BytesPerPixel == 4 && s->format->Rloss == 0 && s->format->Gloss == 0 && s->format->Bloss == 0;
@@ -44,18 +34,11 @@ SDL_Surface* SurfaceOf(HostWindow window) {
   return sdl ? SDL_GetWindowSurface(sdl) : NULL;
 }
 
-// The screen each window shows once a display mode is set. The program has one window; a few
-// slots keep tests that make several honest.
-struct ScreenRecord {
-  HostWindow window;  // 0: a free slot
-  int width, height;
-  bool coversDesktop;  // full screen made by the backend, where no window manager does it
-};
-ScreenRecord Screens[8];
+using ScreenRecord = SdlState::ScreenRecord;
 
 ScreenRecord* FindScreen(HostWindow window) {
   if (window == 0) return NULL;
-  for (ScreenRecord& r : Screens)
+  for (ScreenRecord& r : Sdl.screen.screens)
     if (r.window == window) return &r;
   return NULL;
 }
@@ -84,11 +67,11 @@ bool HostLockPixels(HostWindow window, HostPixels* pixels) {
   if (target == NULL) return false;
   if (!Direct(target)) {
     if (!SizeImage((size_t)target->w * target->h)) return false;
-    *pixels = HostPixels{reinterpret_cast<uint8_t*>(Image), target->w * 4, target->w, target->h, 16, 8, 0, false};
+    *pixels = HostPixels{reinterpret_cast<uint8_t*>(Sdl.screen.image), target->w * 4, target->w, target->h, 16, 8, 0, false};
     return true;
   }
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
-  bool kept = window == ShownWindow && target == ShownSurface && target->w == ShownWidth && target->h == ShownHeight;
+  bool kept = window == Sdl.screen.shownWindow && target == Sdl.screen.shownSurface && target->w == Sdl.screen.shownWidth && target->h == Sdl.screen.shownHeight;
   *pixels = HostPixels{static_cast<uint8_t*>(target->pixels), target->pitch, target->w, target->h,
                        target->format->Rshift, target->format->Gshift, target->format->Bshift, kept};
   return true;
@@ -100,22 +83,22 @@ void HostShowPixels(HostWindow window) {
   if (target == NULL) return;
   if (!Direct(target)) {
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-    SDL_ConvertPixels(target->w, target->h, SDL_PIXELFORMAT_XRGB8888, Image, target->w * 4,
+    SDL_ConvertPixels(target->w, target->h, SDL_PIXELFORMAT_XRGB8888, Sdl.screen.image, target->w * 4,
                       target->format->format, target->pixels, target->pitch);
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   SDL_UpdateWindowSurface(sdl);
-  ShownWindow = window;
-  ShownSurface = target;
-  ShownWidth = target->w;
-  ShownHeight = target->h;
+  Sdl.screen.shownWindow = window;
+  Sdl.screen.shownSurface = target;
+  Sdl.screen.shownWidth = target->w;
+  Sdl.screen.shownHeight = target->h;
 }
 
 void HostShowPixelRects(HostWindow window, const HostRect* rects, int count) {
   SDL_Window* sdl = SdlWindowOf(window);
   SDL_Surface* target = SurfaceOf(window);
   if (target == NULL) return;
-  if (!Direct(target) || window != ShownWindow || target != ShownSurface) {
+  if (!Direct(target) || window != Sdl.screen.shownWindow || target != Sdl.screen.shownSurface) {
     HostShowPixels(window);
     return;
   }
@@ -125,15 +108,15 @@ void HostShowPixelRects(HostWindow window, const HostRect* rects, int count) {
 }
 
 void SdlWindowUncovered(HostWindow window) {
-  if (window == ShownWindow) ShownWindow = 0;
+  if (window == Sdl.screen.shownWindow) Sdl.screen.shownWindow = 0;
 }
 
 void SdlFreeScreenImage() {
-  free(Image);
-  Image = NULL;
-  ImagePixels = ImageCapacity = 0;
-  ShownWindow = 0;
-  ShownSurface = NULL;
+  free(Sdl.screen.image);
+  Sdl.screen.image = NULL;
+  Sdl.screen.imagePixels = Sdl.screen.imageCapacity = 0;
+  Sdl.screen.shownWindow = 0;
+  Sdl.screen.shownSurface = NULL;
 }
 
 void HostShowScreen(HostWindow window, int width, int height) {
@@ -141,7 +124,7 @@ void HostShowScreen(HostWindow window, int width, int height) {
   if (sdl == NULL) return;
   ScreenRecord* r = FindScreen(window);
   if (r == NULL)
-    for (ScreenRecord& slot : Screens)
+    for (ScreenRecord& slot : Sdl.screen.screens)
       if (slot.window == 0) {
         r = &slot;
         break;

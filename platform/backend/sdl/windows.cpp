@@ -5,12 +5,11 @@
 
 #include "host/host_window.h"
 #include "sdl/sdl_shared.h"
+#include "sdl/sdl_state.h"
 
 namespace {
 
-char LastError[256] = "";
-
-void Remember(const char* what) { SDL_snprintf(LastError, sizeof LastError, "%s", what); }
+void Remember(const char* what) { SDL_snprintf(Sdl.lastError, sizeof Sdl.lastError, "%s", what); }
 
 // Whether a Wayland compositor could be reached at all: its socket is WAYLAND_DISPLAY when that
 // is a path, else a name in XDG_RUNTIME_DIR. Without either, Wayland's library only prints an
@@ -49,6 +48,8 @@ bool ChooseVideoDrivers() {
 }
 
 }  // namespace
+
+SdlState Sdl;
 
 // The X11 driver connects to the session bus through libdbus, whose state is given back only
 // by dbus_shutdown, which a library may not call for its process (SDL does not). Not ours to
@@ -103,7 +104,7 @@ void HostDestroyWindow(HostWindow window) {
   }
 }
 
-const char* HostVideoError() { return LastError; }
+const char* HostVideoError() { return Sdl.lastError; }
 
 void HostSetWindowTitle(HostWindow window, const char* title) {
   SDL_Window* sdl = SdlWindowOf(window);
