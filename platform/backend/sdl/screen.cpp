@@ -1,37 +1,28 @@
-// The window's pixels for presenting: the window surface itself where it is 8 bits a channel
-// in 32, else a 32-bit image converted into it when shown. Drawing straight into the window
-// surface is much cheaper than a streaming texture through SDL's renderer.
+// The screen a window shows: its display mode, full screen or windowed, its scaling, and its
+// pixels for presenting: the window surface itself where it is 8 bits a channel in 32, else a
+// 32-bit image converted into it when shown. Drawing straight into the window surface is much
+// cheaper than a streaming texture through SDL's renderer.
 #include <SDL.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include "host/host_screen.h"
 #include "sdl/sdl_shared.h"
+#include "sdl/sdl_state.h"
 
 namespace {
 
-// The image drawn in place of a window surface of another format, its pixels beyond the last
-// size black as a new image's; freed when the video stops.
-Uint32* Image = NULL;
-size_t ImagePixels = 0, ImageCapacity = 0;
-
 bool SizeImage(size_t pixels) {
-  if (pixels > ImageCapacity) {
-    Uint32* larger = (Uint32*)realloc(Image, pixels * sizeof(Uint32));
+  if (pixels > Sdl.screen.imageCapacity) {
+    uint32_t* larger = (uint32_t*)realloc(Sdl.screen.image, pixels * sizeof(Uint32));
     if (larger == NULL) return false;
-    Image = larger;
-    ImageCapacity = pixels;
+    Sdl.screen.image = larger;
+    Sdl.screen.imageCapacity = pixels;
   }
-  if (pixels > ImagePixels) memset(Image + ImagePixels, 0, (pixels - ImagePixels) * sizeof(Uint32));
-  ImagePixels = pixels;
+  if (pixels > Sdl.screen.imagePixels) memset(Sdl.screen.image + Sdl.screen.imagePixels, 0, (pixels - Sdl.screen.imagePixels) * sizeof(Uint32));
+  Sdl.screen.imagePixels = pixels;
   return true;
 }
-
-// The window surface last shown: its pixels are kept for the next lock of that window, until
-// the window is uncovered or resized.
-HostWindow ShownWindow = 0;
-SDL_Surface* ShownSurface = NULL;
-int ShownWidth = 0, ShownHeight = 0;
 
 bool Direct(const SDL_Surface* s) {
   return s->format->BytesPerPixel == 4 && s->format->Rloss == 0 && s->format->Gloss == 0 && s->format->Bloss == 0;
@@ -43,6 +34,32 @@ SDL_Surface* SurfaceOf(HostWindow window) {
   return sdl ? SDL_GetWindowSurface(sdl) : NULL;
 }
 
+using ScreenRecord = SdlState::ScreenRecord;
+
+ScreenRecord* FindScreen(HostWindow window) {
+  if (window == 0) return NULL;
+  for (ScreenRecord& r : Sdl.screen.screens)
+    if (r.window == window) return &r;
+  return NULL;
+}
+
+// The bounds of the display the window is on; false when SDL knows none.
+bool DisplayBoundsOf(SDL_Window* sdl, SDL_Rect* bounds) {
+  int display = SDL_GetWindowDisplayIndex(sdl);
+  return display >= 0 && SDL_GetDisplayBounds(display, bounds) == 0;
+}
+
+// The borderless window over the whole desktop of its display.
+void CoverDesktop(SDL_Window* sdl) {
+  SDL_Rect whole;
+  int display = SDL_GetWindowDisplayIndex(sdl);
+  SDL_SetWindowBordered(sdl, SDL_FALSE);
+  if (display >= 0 && SDL_GetDisplayBounds(display, &whole) == 0) {
+    SDL_SetWindowPosition(sdl, whole.x, whole.y);
+    SDL_SetWindowSize(sdl, whole.w, whole.h);
+  }
+}
+
 }  // namespace
 
 bool HostLockPixels(HostWindow window, HostPixels* pixels) {
@@ -50,11 +67,11 @@ bool HostLockPixels(HostWindow window, HostPixels* pixels) {
   if (target == NULL) return false;
   if (!Direct(target)) {
     if (!SizeImage((size_t)target->w * target->h)) return false;
-    *pixels = HostPixels{reinterpret_cast<uint8_t*>(Image), target->w * 4, target->w, target->h, 16, 8, 0, false};
+    *pixels = HostPixels{reinterpret_cast<uint8_t*>(Sdl.screen.image), target->w * 4, target->w, target->h, 16, 8, 0, false};
     return true;
   }
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
-  bool kept = window == ShownWindow && target == ShownSurface && target->w == ShownWidth && target->h == ShownHeight;
+  bool kept = window == Sdl.screen.shownWindow && target == Sdl.screen.shownSurface && target->w == Sdl.screen.shownWidth && target->h == Sdl.screen.shownHeight;
   *pixels = HostPixels{static_cast<uint8_t*>(target->pixels), target->pitch, target->w, target->h,
                        target->format->Rshift, target->format->Gshift, target->format->Bshift, kept};
   return true;
@@ -66,22 +83,22 @@ void HostShowPixels(HostWindow window) {
   if (target == NULL) return;
   if (!Direct(target)) {
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-    SDL_ConvertPixels(target->w, target->h, SDL_PIXELFORMAT_XRGB8888, Image, target->w * 4,
+    SDL_ConvertPixels(target->w, target->h, SDL_PIXELFORMAT_XRGB8888, Sdl.screen.image, target->w * 4,
                       target->format->format, target->pixels, target->pitch);
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   SDL_UpdateWindowSurface(sdl);
-  ShownWindow = window;
-  ShownSurface = target;
-  ShownWidth = target->w;
-  ShownHeight = target->h;
+  Sdl.screen.shownWindow = window;
+  Sdl.screen.shownSurface = target;
+  Sdl.screen.shownWidth = target->w;
+  Sdl.screen.shownHeight = target->h;
 }
 
 void HostShowPixelRects(HostWindow window, const HostRect* rects, int count) {
   SDL_Window* sdl = SdlWindowOf(window);
   SDL_Surface* target = SurfaceOf(window);
   if (target == NULL) return;
-  if (!Direct(target) || window != ShownWindow || target != ShownSurface) {
+  if (!Direct(target) || window != Sdl.screen.shownWindow || target != Sdl.screen.shownSurface) {
     HostShowPixels(window);
     return;
   }
@@ -91,13 +108,141 @@ void HostShowPixelRects(HostWindow window, const HostRect* rects, int count) {
 }
 
 void SdlWindowUncovered(HostWindow window) {
-  if (window == ShownWindow) ShownWindow = 0;
+  if (window == Sdl.screen.shownWindow) Sdl.screen.shownWindow = 0;
 }
 
 void SdlFreeScreenImage() {
-  free(Image);
-  Image = NULL;
-  ImagePixels = ImageCapacity = 0;
-  ShownWindow = 0;
-  ShownSurface = NULL;
+  free(Sdl.screen.image);
+  Sdl.screen.image = NULL;
+  Sdl.screen.imagePixels = Sdl.screen.imageCapacity = 0;
+  Sdl.screen.shownWindow = 0;
+  Sdl.screen.shownSurface = NULL;
+}
+
+void HostShowScreen(HostWindow window, int width, int height) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  if (sdl == NULL) return;
+  ScreenRecord* r = FindScreen(window);
+  if (r == NULL)
+    for (ScreenRecord& slot : Sdl.screen.screens)
+      if (slot.window == 0) {
+        r = &slot;
+        break;
+      }
+  if (r != NULL) *r = ScreenRecord{window, width, height, false};
+  // The window's own framebuffer: one backed by a renderer texture presents slowly.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (r != NULL && !SdlWindowManagerRuns(sdl)) {
+    CoverDesktop(sdl);
+    r->coversDesktop = true;
+    return;
+  }
+  SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void HostSetFullScreen(HostWindow window, bool fullScreen) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  int sw, sh;
+  if (sdl == NULL || !SdlScreenSizeOf(window, &sw, &sh)) return;
+  int display = SDL_GetWindowDisplayIndex(sdl);
+  ScreenRecord* r = FindScreen(window);
+  if (fullScreen) {
+    // Where no window manager takes the full-screen state, the window's own size and place
+    // cover the desktop.
+    CoverDesktop(sdl);
+    if (!SdlWindowManagerRuns(sdl)) {
+      r->coversDesktop = true;
+      return;
+    }
+    SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  r->coversDesktop = false;
+  SDL_SetWindowFullscreen(sdl, 0);
+  SDL_SetWindowBordered(sdl, SDL_TRUE);
+  SDL_Rect desk;
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &desk) != 0) desk = SDL_Rect{0, 0, sw, sh};
+  // The title bar and frame, where a window manager draws them, take from the room.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(sdl, &top, &left, &bottom, &right);
+  int roomWidth = desk.w - left - right, roomHeight = desk.h - top - bottom;
+  int scale = SDL_min(roomWidth / sw, roomHeight / sh);
+  int width = sw * scale, height = sh * scale;
+  if (scale < 1) {  // a desktop smaller than the screen: the screen shrunk to fit it
+    HostPlacement fit = HostPlaceScreen(HOST_SCALE_ASPECT, roomWidth, roomHeight, sw, sh);
+    width = SDL_max(fit.width, 1);
+    height = SDL_max(fit.height, 1);
+  }
+  SDL_SetWindowSize(sdl, width, height);
+  SDL_SetWindowPosition(sdl, SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display),
+                        SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display));
+}
+
+void SdlKeepOnDisplay(HostWindow window) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  int sw, sh;
+  SDL_Rect whole;
+  if (sdl == NULL || SdlWindowLost(window) || !SdlScreenSizeOf(window, &sw, &sh) || !DisplayBoundsOf(sdl, &whole))
+    return;
+  int w = 0, h = 0, x = 0, y = 0;
+  SDL_GetWindowSize(sdl, &w, &h);
+  SDL_GetWindowPosition(sdl, &x, &y);
+  // Only a full screen past the display's edges, or a window larger than the display, is put
+  // back: the sizes a switch with Alt+Enter passes through are left alone, and a window the
+  // player moved partly off the display stays there.
+  if (HostIsFullScreen(window)) {
+    if (x >= whole.x && y >= whole.y && x + w <= whole.x + whole.w && y + h <= whole.y + whole.h) return;
+    ScreenRecord* r = FindScreen(window);
+    if (r != NULL && r->coversDesktop) {
+      CoverDesktop(sdl);
+      return;
+    }
+    SDL_SetWindowFullscreen(sdl, 0);
+    CoverDesktop(sdl);
+    SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  if (w <= whole.w && h <= whole.h) return;
+  w = SDL_min(w, whole.w);
+  h = SDL_min(h, whole.h);
+  SDL_SetWindowSize(sdl, w, h);
+  SDL_SetWindowPosition(sdl, SDL_clamp(x, whole.x, whole.x + whole.w - w), SDL_clamp(y, whole.y, whole.y + whole.h - h));
+}
+
+bool HostIsFullScreen(HostWindow window) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  if (sdl == NULL) return false;
+  ScreenRecord* r = FindScreen(window);
+  if (r != NULL && r->coversDesktop) return true;
+  return (SDL_GetWindowFlags(sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+// Read at each placement, so that a test (or a player's shell) that changes it is followed.
+HostScaling HostChosenScaling() { return HostScalingNamed(SDL_getenv("VORNEL_SCALE")); }
+
+bool SdlScreenSizeOf(HostWindow window, int* width, int* height) {
+  ScreenRecord* r = FindScreen(window);
+  if (r == NULL || r->width <= 0 || r->height <= 0) return false;
+  *width = r->width;
+  *height = r->height;
+  return true;
+}
+
+void SdlForgetScreen(HostWindow window) {
+  if (ScreenRecord* r = FindScreen(window)) *r = ScreenRecord{};
+}
+
+void SdlWindowToScreen(HostWindow window, int windowX, int windowY, int* screenX, int* screenY) {
+  *screenX = windowX;
+  *screenY = windowY;
+  int sw, sh, ww = 0, wh = 0;
+  SDL_Window* sdl = SdlWindowOf(window);
+  if (sdl == NULL || !SdlScreenSizeOf(window, &sw, &sh)) return;
+  SDL_GetWindowSize(sdl, &ww, &wh);
+  if (ww <= 0 || wh <= 0) return;
+  HostPlacement p = HostScreenPlacement(ww, wh, sw, sh);
+  long long sx = p.width > 0 ? (long long)(windowX - p.x) * sw / p.width : 0;
+  long long sy = p.height > 0 ? (long long)(windowY - p.y) * sh / p.height : 0;
+  *screenX = (int)SDL_clamp(sx, 0LL, (long long)sw - 1);
+  *screenY = (int)SDL_clamp(sy, 0LL, (long long)sh - 1);
 }

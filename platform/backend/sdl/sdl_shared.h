@@ -22,6 +22,8 @@ bool SdlWindowManagerRuns(SDL_Window* window);
 bool SdlScreenSizeOf(HostWindow window, int* width, int* height);
 // A point of the window in screen pixels (unchanged while no mode is set), held on the screen.
 void SdlWindowToScreen(HostWindow window, int windowX, int windowY, int* screenX, int* screenY);
+// The window is destroyed (or its display lost): the screen it showed is forgotten.
+void SdlForgetScreen(HostWindow window);
 
 // The video has stopped: the image drawn for a window surface of another format goes.
 void SdlFreeScreenImage();

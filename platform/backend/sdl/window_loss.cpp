@@ -14,18 +14,11 @@
 #include <stdio.h>
 
 #include "sdl/sdl_shared.h"
+#include "sdl/sdl_state.h"
 
 namespace {
 
-struct Watched {
-  HostWindow window;  // 0: a free slot, or a lost window the backend has destroyed since
-  bool lost, reported;
-  Display* display;   // X11 only: the connection and the window's id there
-  Window xid;
-};
-Watched Table[16];
-
-XErrorHandler Previous = NULL;
+using Watched = SdlState::Watched;
 
 // Xlib's calls, where SDL loaded it: nothing else is linked.
 template <typename Call>
@@ -39,7 +32,7 @@ Call XlibCall(const char* name) {
 
 Watched* Find(HostWindow window) {
   if (window == 0) return NULL;
-  for (Watched& w : Table)
+  for (Watched& w : Sdl.loss.table)
     if (w.window == window) return &w;
   return NULL;
 }
@@ -50,22 +43,21 @@ Watched* Find(HostWindow window) {
 int OnXError(Display* display, XErrorEvent* error) {
   if (error->error_code == BadWindow || error->error_code == BadDrawable) {
     bool afterLoss = false;
-    for (Watched& w : Table) {
+    for (Watched& w : Sdl.loss.table) {
       if (w.display != display || w.xid == 0) continue;
       if (w.xid == error->resourceid) w.lost = true;
       afterLoss = afterLoss || w.lost;
     }
     if (afterLoss) return 0;
   }
-  return Previous != NULL ? Previous(display, error) : 0;
+  XErrorHandler previous = reinterpret_cast<XErrorHandler>(Sdl.loss.previousErrorHandler);
+  return previous != NULL ? previous(display, error) : 0;
 }
 
-bool ConnectionLost = false;
-
 int OnIoError(Display* display) {
-  if (!ConnectionLost) fprintf(stderr, "The connection to the display was lost: the program ends.\n");
-  ConnectionLost = true;
-  for (Watched& w : Table)
+  if (!Sdl.loss.connectionLost) fprintf(stderr, "The connection to the display was lost: the program ends.\n");
+  Sdl.loss.connectionLost = true;
+  for (Watched& w : Sdl.loss.table)
     if (w.display == display) w.lost = true;
   return 0;
 }
@@ -78,7 +70,7 @@ void InstallErrorHandler(Display* display) {
   auto setHandler = XlibCall<XErrorHandler (*)(XErrorHandler)>("XSetErrorHandler");
   if (setHandler == NULL) return;
   XErrorHandler current = setHandler(OnXError);
-  if (current != OnXError) Previous = current;
+  if (current != OnXError) Sdl.loss.previousErrorHandler = reinterpret_cast<void (*)()>(current);
   auto setIoHandler = XlibCall<XIOErrorHandler (*)(XIOErrorHandler)>("XSetIOErrorHandler");
   auto setExitHandler = XlibCall<void (*)(Display*, XIOErrorExitHandler, void*)>("XSetIOErrorExitHandler");
   if (setIoHandler == NULL || setExitHandler == NULL) return;
@@ -88,17 +80,17 @@ void InstallErrorHandler(Display* display) {
 
 }  // namespace
 
-bool SdlDisplayLost() { return ConnectionLost; }
+bool SdlDisplayLost() { return Sdl.loss.connectionLost; }
 
 void SdlWatchForLoss(SDL_Window* window) {
   Watched* slot = NULL;
-  for (Watched& w : Table)
+  for (Watched& w : Sdl.loss.table)
     if (w.window == 0 && w.xid == 0) {
       slot = &w;
       break;
     }
   if (slot == NULL)  // reuse the oldest lost window's slot
-    for (Watched& w : Table)
+    for (Watched& w : Sdl.loss.table)
       if (w.window == 0) {
         slot = &w;
         break;
@@ -131,7 +123,7 @@ void SdlForgetLoss(HostWindow window) {
 }
 
 void SdlEndLossWatch() {
-  for (Watched& w : Table) w = Watched{};
+  for (Watched& w : Sdl.loss.table) w = Watched{};
 }
 
 void SdlNoteLoss(HostWindow window) {
@@ -147,12 +139,12 @@ void SdlNoteSystemEvent(const SDL_Event& event) {
   if (event.type != SDL_SYSWMEVENT || event.syswm.msg == NULL || event.syswm.msg->subsystem != SDL_SYSWM_X11) return;
   const XEvent& x = event.syswm.msg->msg.x11.event;
   if (x.type != DestroyNotify) return;
-  for (Watched& w : Table)
+  for (Watched& w : Sdl.loss.table)
     if (w.window != 0 && w.xid == x.xdestroywindow.window) w.lost = true;
 }
 
 bool SdlTakeLoss(HostWindow* window) {
-  for (Watched& w : Table)
+  for (Watched& w : Sdl.loss.table)
     if (w.window != 0 && w.lost && !w.reported) {
       w.reported = true;
       *window = w.window;

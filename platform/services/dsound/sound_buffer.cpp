@@ -6,7 +6,6 @@
 #include "dsound/dsound_objects.h"
 #include "dsound/dsound_state.h"
 #include "dsound/mixer.h"
-#include "host/host_audio.h"
 #include "replay/replay.h"
 #include "seam_points.h"
 
@@ -88,7 +87,7 @@ HRESULT IDirectSoundBuffer::SetCurrentPosition(DWORD offset) {
   if (offset >= b->bytes) return DSERR_INVALIDPARAM;
   b->position = offset - offset % b->blockAlign;
   b->flushed = false;
-  HostConverterClear(b->converter.get());
+  ClearSamples(b->converter.get());
   return DS_OK;
 }
 
@@ -117,10 +116,10 @@ HRESULT IDirectSoundBuffer::SetFrequency(DWORD frequency) {
   if (frequency < DSBFREQUENCY_MIN || frequency > DSBFREQUENCY_MAX) return DSERR_INVALIDPARAM;
   MixerSection section;
   if (frequency == b->frequency) return DS_OK;
-  HostAudioConverter* converter = HostCreateAudioConverter(b->bits, b->channels, (int)frequency, MixerRate);
+  Resampler* converter = CreateResampler(b->bits, b->channels, (int)frequency, MixerRate);
   if (converter == nullptr) return DSERR_OUTOFMEMORY;
   unsigned long long pending =
-      (unsigned long long)HostConverterAvailable(b->converter.get()) * b->frequency / MixerRate * b->blockAlign;
+      (unsigned long long)FramesReady(b->converter.get()) * b->frequency / MixerRate * b->blockAlign;
   pending %= b->playableBytes;
   if (pending <= b->position)
     b->position -= (DWORD)pending;
