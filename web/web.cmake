@@ -35,6 +35,8 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 file(GLOB WEB_UNIT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/web/units/*.cpp)
+# The resampler's tests run in WebAssembly too.
+list(APPEND WEB_UNIT_SOURCES ${PROJECT_SOURCE_DIR}/tests/kernels/resampler_test.cpp)
 add_executable(test_web_units ${WEB_UNIT_SOURCES})
 target_link_libraries(test_web_units PRIVATE platform_backend platform_kernels platform_no_seam gtest gtest_main)
 target_link_options(test_web_units PRIVATE -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH)

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "dsound/dsound.h"
-#include "host/host_audio.h"
+#include "audio/resampler.h"
 
-struct ConverterRelease {
-  void operator()(HostAudioConverter* converter) const { HostDestroyAudioConverter(converter); }
+struct ResamplerRelease {
+  void operator()(Resampler* resampler) const { DestroyResampler(resampler); }
 };
 
 struct DsoundDevice : IDirectSound {
@@ -33,7 +33,7 @@ struct DsoundBuffer : IDirectSoundBuffer {
   bool flushed = false;  // the converter was told the input ended
   DWORD position = 0;    // the next byte to hand to the converter
   unsigned long long silentRemainder = 0;  // a silent output's move, in parts of an output frame
-  std::unique_ptr<HostAudioConverter, ConverterRelease> converter;  // to the output's frames at `frequency`
+  std::unique_ptr<Resampler, ResamplerRelease> converter;  // to the output's frames at `frequency`
 };
 
 inline DsoundBuffer* ObjectOf(IDirectSoundBuffer* buffer) { return static_cast<DsoundBuffer*>(buffer); }

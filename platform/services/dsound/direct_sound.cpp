@@ -8,7 +8,6 @@
 #include "dsound/buffer_object.h"
 #include "dsound/dsound_state.h"
 #include "dsound/mixer.h"
-#include "host/host_audio.h"
 #include "seam_points.h"
 #include "shared/no_throw.h"
 
@@ -97,7 +96,7 @@ HRESULT IDirectSound::CreateSoundBuffer(LPCDSBUFFERDESC description, LPDIRECTSOU
     b->bytes = description->dwBufferBytes;
     b->samples.reset(new BYTE[b->bytes]);
     b->converter.reset(
-        HostCreateAudioConverter(format.bitsPerSample, format.channels, (int)format.samplesPerSec, MixerRate));
+        CreateResampler(format.bitsPerSample, format.channels, (int)format.samplesPerSec, MixerRate));
     if (b->converter == nullptr) return DSERR_OUTOFMEMORY;
     memset(b->samples.get(), format.bitsPerSample == 8 ? 0x80 : 0x00, b->bytes);  // silence until written
     b->device = ObjectOf(this);
@@ -142,7 +141,7 @@ HRESULT IDirectSound::DuplicateSoundBuffer(LPDIRECTSOUNDBUFFER original, LPDIREC
       b->pan = from->pan;
       b->volume = from->volume;
     }
-    b->converter.reset(HostCreateAudioConverter(b->bits, b->channels, (int)b->frequency, MixerRate));
+    b->converter.reset(CreateResampler(b->bits, b->channels, (int)b->frequency, MixerRate));
     if (b->converter == nullptr) return DSERR_OUTOFMEMORY;
     UpdateBufferGains(b.get());
     IDirectSoundBuffer* made = b.get();

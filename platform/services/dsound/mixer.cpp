@@ -25,7 +25,7 @@ bool FeedBuffer(DsoundBuffer* b, int outFrames) {
   }
   unsigned long long frames = (unsigned long long)outFrames * b->frequency / MixerRate + 64;
   DWORD bytes = (DWORD)std::min<unsigned long long>(frames * b->blockAlign, b->playableBytes - b->position);
-  if (!HostConverterPut(b->converter.get(), b->samples.get() + b->position, (int)bytes)) {
+  if (!PutSamples(b->converter.get(), b->samples.get() + b->position, (int)bytes)) {
     b->playing = false;  // out of memory: the sound stops rather than stalls the mix
     return true;
   }
@@ -38,12 +38,12 @@ void EndPlay(DsoundBuffer* b) {
   b->playing = false;
   b->position = 0;
   b->flushed = false;
-  HostConverterClear(b->converter.get());
+  ClearSamples(b->converter.get());
 }
 
 void FlushOnce(DsoundBuffer* b) {
   if (b->flushed) return;
-  HostConverterFlush(b->converter.get());
+  FlushSamples(b->converter.get());
   b->flushed = true;
 }
 
@@ -53,7 +53,7 @@ void MixBuffer(DsoundBuffer* b, float* mix, int frames, unsigned long long* resa
   float chunk[2 * ChunkFrames];
   int done = 0;
   while (done < frames && b->playing) {
-    int got = HostConverterGet(b->converter.get(), chunk, std::min(frames - done, ChunkFrames));
+    int got = TakeFrames(b->converter.get(), chunk, std::min(frames - done, ChunkFrames));
     if (got > 0) {
       float* out = mix + 2 * done;
       for (int i = 0; i < got; i++) {
@@ -71,7 +71,7 @@ void MixBuffer(DsoundBuffer* b, float* mix, int frames, unsigned long long* resa
   }
   if (b->playing && !b->looping && b->position >= b->playableBytes) {
     FlushOnce(b);
-    if (HostConverterAvailable(b->converter.get()) == 0) EndPlay(b);
+    if (FramesReady(b->converter.get()) == 0) EndPlay(b);
   }
 }
 
@@ -104,7 +104,7 @@ void AdvanceBuffer(DsoundBuffer* b, unsigned long long frames) {
   unsigned long long played = b->position / b->blockAlign + scaled / MixerRate;
   b->silentRemainder = scaled % MixerRate;
   b->flushed = false;
-  HostConverterClear(b->converter.get());  // what it held stands for time now gone
+  ClearSamples(b->converter.get());  // what it held stands for time now gone
   if (played >= total && !b->looping) {
     EndPlay(b);
     b->silentRemainder = 0;

@@ -6,7 +6,6 @@
 #include "dsound/buffer_object.h"
 #include "dsound/dsound_state.h"
 #include "dsound/mixer.h"
-#include "host/host_audio.h"
 #include "replay/replay.h"
 #include "seam_points.h"
 
@@ -75,7 +74,7 @@ HRESULT IDirectSoundBuffer::SetCurrentPosition(DWORD offset) {
   if (offset >= b->bytes) return DSERR_INVALIDPARAM;
   b->position = offset - offset % b->blockAlign;
   b->flushed = false;
-  HostConverterClear(b->converter.get());
+  ClearSamples(b->converter.get());
   return DS_OK;
 }
 
@@ -104,10 +103,10 @@ HRESULT IDirectSoundBuffer::SetFrequency(DWORD frequency) {
   if (frequency < DSBFREQUENCY_MIN || frequency > DSBFREQUENCY_MAX) return DSERR_INVALIDPARAM;
   MixerSection section;
   if (frequency == b->frequency) return DS_OK;
-  HostAudioConverter* converter = HostCreateAudioConverter(b->bits, b->channels, (int)frequency, MixerRate);
+  Resampler* converter = CreateResampler(b->bits, b->channels, (int)frequency, MixerRate);
   if (converter == nullptr) return DSERR_OUTOFMEMORY;
   unsigned long long pending =
-      (unsigned long long)HostConverterAvailable(b->converter.get()) * b->frequency / MixerRate * b->blockAlign;
+      (unsigned long long)FramesReady(b->converter.get()) * b->frequency / MixerRate * b->blockAlign;
   pending %= b->playableBytes;
   if (pending <= b->position)
     b->position -= (DWORD)pending;

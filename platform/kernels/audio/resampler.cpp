@@ -1,8 +1,8 @@
-// PCM to the output's stereo floats, resampled by linear interpolation between neighbouring
-// source frames. Output frame k stands at source position k * rate / outputRate, kept as a
-// whole frame and a remainder in units of 1 / outputRate so that long sounds never drift.
-// A frame that falls between two source frames waits for the second one; Flush lets the last
-// ones out, holding the final source frame.
+// Output frame k stands at source position k * rate / outputRate, kept as a whole frame and
+// a remainder in units of 1 / outputRate so that long sounds never drift. A frame that falls
+// between two source frames waits for the second one; a flush lets the last ones out, holding
+// the final source frame.
+#include <stddef.h>
 #include <stdint.h>
 #include <string.h>
 
@@ -10,9 +10,9 @@
 #include <new>
 #include <vector>
 
-#include "host/host_audio.h"
+#include "audio/resampler.h"
 
-struct HostAudioConverter {
+struct Resampler {
   int bits, channels, rate, outputRate;
   int frameBytes;
   std::vector<uint8_t> partial;  // bytes of a source frame split between two puts
@@ -26,7 +26,7 @@ struct HostAudioConverter {
 
 namespace {
 
-void Decode(HostAudioConverter* c, const uint8_t* bytes, int frames) {
+void Decode(Resampler* c, const uint8_t* bytes, int frames) {
   size_t at = c->source.size();
   c->source.resize(at + 2 * (size_t)frames);
   float* out = c->source.data() + at;
@@ -47,7 +47,7 @@ void Decode(HostAudioConverter* c, const uint8_t* bytes, int frames) {
 
 // Makes every output frame whose source frames are there, then drops the source frames
 // that no later output frame needs.
-void Resample(HostAudioConverter* c) {
+void Advance(Resampler* c) {
   long long count = (long long)c->source.size() / 2;
   const float* s = c->source.data();
   while (c->base < count) {
@@ -78,9 +78,9 @@ void Resample(HostAudioConverter* c) {
 
 }  // namespace
 
-HostAudioConverter* HostCreateAudioConverter(int bits, int channels, int rate, int outputRate) {
+Resampler* CreateResampler(int bits, int channels, int rate, int outputRate) {
   if ((bits != 8 && bits != 16) || (channels != 1 && channels != 2) || rate <= 0 || outputRate <= 0) return NULL;
-  HostAudioConverter* c = new (std::nothrow) HostAudioConverter();
+  Resampler* c = new (std::nothrow) Resampler();
   if (c == NULL) return NULL;
   c->bits = bits;
   c->channels = channels;
@@ -90,9 +90,9 @@ HostAudioConverter* HostCreateAudioConverter(int bits, int channels, int rate, i
   return c;
 }
 
-void HostDestroyAudioConverter(HostAudioConverter* converter) { delete converter; }
+void DestroyResampler(Resampler* c) { delete c; }
 
-bool HostConverterPut(HostAudioConverter* c, const void* samples, int bytes) {
+bool PutSamples(Resampler* c, const void* samples, int bytes) {
   if (c == NULL || bytes < 0 || (samples == NULL && bytes > 0)) return false;
   const uint8_t* in = static_cast<const uint8_t*>(samples);
   if (!c->partial.empty()) {
@@ -107,21 +107,22 @@ bool HostConverterPut(HostAudioConverter* c, const void* samples, int bytes) {
   int frames = bytes / c->frameBytes;
   Decode(c, in, frames);
   c->partial.assign(in + (size_t)frames * c->frameBytes, in + bytes);
-  Resample(c);
+  Advance(c);
   return true;
 }
 
-void HostConverterFlush(HostAudioConverter* c) {
+void FlushSamples(Resampler* c) {
   if (c == NULL) return;
   c->partial.clear();  // a frame never completed is not played
   if (c->source.empty()) return;
   c->flushed = true;
-  Resample(c);
+  Advance(c);
 }
 
-int HostConverterGet(HostAudioConverter* c, float* out, int frames) {
+int TakeFrames(Resampler* c, float* out, int frames) {
   if (c == NULL || out == NULL || frames <= 0) return 0;
-  int n = std::min(frames, HostConverterAvailable(c));
+  int n = std::min(frames, FramesReady(c));
+  if (n == 0) return 0;  // an empty list of frames may hold no memory to copy from
   memcpy(out, c->ready.data() + c->readyStart, sizeof(float) * 2 * (size_t)n);
   c->readyStart += 2 * (size_t)n;
   // The frames taken are dropped once they are half of what is kept.
@@ -132,11 +133,11 @@ int HostConverterGet(HostAudioConverter* c, float* out, int frames) {
   return n;
 }
 
-int HostConverterAvailable(HostAudioConverter* c) {
+int FramesReady(Resampler* c) {
   return c ? (int)((c->ready.size() - c->readyStart) / 2) : 0;
 }
 
-void HostConverterClear(HostAudioConverter* c) {
+void ClearSamples(Resampler* c) {
   if (c == NULL) return;
   c->partial.clear();
   c->source.clear();
