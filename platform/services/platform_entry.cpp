@@ -7,6 +7,7 @@
 #include "dinput/dinput_state.h"
 #include "dsound/dsound_state.h"
 #include "gdi/gdi_state.h"
+#include "host/host_backend.h"
 #include "replay/replay.h"
 #include "win32/descriptor_limit.h"
 #include "win32/win32_state.h"
@@ -17,6 +18,7 @@ void PlatformStart() {
     fprintf(stderr, "cannot run: %s\n", why);
     exit(1);
   }
+  HostStart();
   ReplayStart();
 }
 
@@ -28,6 +30,8 @@ void PlatformStop() {
   DdrawStop();
   GdiStop();
   Win32Stop();
-  // Last: the recording's end goes after everything the teardown may still have recorded.
+  // The recording's end goes after everything the teardown may still have recorded.
   ReplayStop();
+  // Last, the backend under them all.
+  HostStop();
 }

@@ -49,8 +49,6 @@ bool ChooseVideoDrivers() {
 
 }  // namespace
 
-SdlState Sdl;
-
 // The X11 driver connects to the session bus through libdbus, whose state is given back only
 // by dbus_shutdown, which a library may not call for its process (SDL does not). Not ours to
 // free: leak checks of sanitizer builds leave libdbus out. Weak, so a test's own list wins.
