@@ -16,7 +16,7 @@
 #include "examples/pictures/pictures.h"
 #include "platform_entry.h"
 #include "replay/recording_file.h"
-#include "replay/replay_settings.h"
+#include "replay/replay.h"
 #include "testing/seam.h"
 
 namespace {

@@ -17,7 +17,6 @@
 #include "platform_entry.h"
 #include "replay/recording_file.h"
 #include "replay/replay.h"
-#include "replay/replay_settings.h"
 #include "testing/seam.h"
 
 namespace {

@@ -12,7 +12,6 @@
 
 #include "platform_entry.h"
 #include "replay/replay.h"
-#include "replay/replay_settings.h"
 #include "win32/layer_clock.h"
 #include "shared/no_throw.h"
 #include "shared/service_state.h"
