@@ -4,8 +4,7 @@
 
 #include <memory>
 
-#include "dsound/buffer_gain.h"
-#include "dsound/buffer_object.h"
+#include "dsound/dsound_objects.h"
 #include "dsound/dsound_state.h"
 #include "dsound/mixer.h"
 #include "seam_points.h"

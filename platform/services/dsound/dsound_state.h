@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-#include "dsound/buffer_object.h"
+#include "dsound/dsound_objects.h"
 #include "shared/handle_table.h"
 
 struct DsoundState {

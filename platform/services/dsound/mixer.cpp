@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "dsound/buffer_object.h"
+#include "dsound/dsound_objects.h"
 #include "dsound/dsound_state.h"
 #include "host/host_audio.h"
 #include "seam_points.h"

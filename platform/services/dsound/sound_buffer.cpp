@@ -1,15 +1,21 @@
 // The buffer's methods. Each works on the buffer's state inside a MixerSection, so the
 // audio thread sees it whole.
+#include <math.h>
 #include <stdlib.h>
 
-#include "dsound/buffer_gain.h"
-#include "dsound/buffer_object.h"
+#include "dsound/dsound_objects.h"
 #include "dsound/dsound_state.h"
 #include "dsound/mixer.h"
 #include "replay/replay.h"
 #include "seam_points.h"
 
 namespace {
+
+// Hundredths of a decibel of attenuation as an amplitude factor; the minimum is silence.
+float AttenuationGain(LONG hundredths) {
+  if (hundredths <= DSBVOLUME_MIN) return 0.0f;
+  return powf(10.0f, (float)hundredths / 2000.0f);
+}
 
 bool InBuffer(const DsoundBuffer* b, LPVOID block, DWORD bytes) {
   const BYTE* p = static_cast<const BYTE*>(block);
@@ -27,6 +33,13 @@ HRESULT SetGainControl(DsoundBuffer* b, DWORD control, LONG value, LONG low, LON
 }
 
 }  // namespace
+
+// Pan attenuates only the far side: to the right it lowers the left channel, and back.
+void UpdateBufferGains(DsoundBuffer* buffer) {
+  float volume = AttenuationGain(buffer->volume);
+  buffer->gainLeft = volume * (buffer->pan > 0 ? AttenuationGain(-buffer->pan) : 1.0f);
+  buffer->gainRight = volume * (buffer->pan < 0 ? AttenuationGain(buffer->pan) : 1.0f);
+}
 
 HRESULT IDirectSoundBuffer::Lock(DWORD offset, DWORD bytes, LPVOID* block1, LPDWORD bytes1, LPVOID* block2,
                                  LPDWORD bytes2, DWORD flags) {

@@ -1,4 +1,4 @@
-// Device contexts over pixel buffers and their drawing state.
+// Device contexts over pixel buffers and their drawing state, and the stock objects.
 #include "gdi/device_context.h"
 
 #include <memory>
@@ -6,6 +6,12 @@
 #include "gdi/fonts.h"
 #include "gdi/gdi_state.h"
 #include "shared/no_throw.h"
+
+namespace {
+struct StockObject {
+  int kind;
+} StockObjects[] = {{WHITE_BRUSH}, {1}, {2}, {3}, {BLACK_BRUSH}};
+}  // namespace
 
 HDC CreateBufferContext(const PixelBuffer& buffer) {
   return NoThrow<HDC>(NULL, [&] {
@@ -59,4 +65,9 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
   if (previous == NULL) return NULL;
   dc->font = font->stock ? NULL : font;
   return previous->handle;
+}
+
+HGDIOBJ GetStockObject(int object) {
+  if (object < 0 || object >= (int)(sizeof StockObjects / sizeof StockObjects[0])) return NULL;
+  return &StockObjects[object];
 }

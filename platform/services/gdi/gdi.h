@@ -1,8 +1,13 @@
 // Drawing devices on surface pixel buffers: bitmaps transfer, colours, fonts and text.
 #pragma once
 
-#include "gdi/stock_objects.h"
 #include "win32/types.h"
+
+// Stock drawing objects: fixed handles that are never deleted.
+#define WHITE_BRUSH 0
+#define BLACK_BRUSH 4
+
+HGDIOBJ GetStockObject(int object);
 
 struct PALETTEENTRY {
   BYTE peRed;

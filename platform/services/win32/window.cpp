@@ -1,5 +1,6 @@
 // Window classes and windows. A window is a record here and a host window behind it; the
 // messages that the platform sends (not posts) to a window go straight to its procedure.
+// Also the program's instance and the mouse cursor's display counter.
 #include <string.h>
 
 #include <memory>
@@ -19,6 +20,9 @@
 #define ERROR_INVALID_WINDOW_HANDLE 1400
 #define ERROR_CLASS_ALREADY_EXISTS 1410
 #define ERROR_CANNOT_FIND_WND_CLASS 1407
+
+// The platform's usual load address: non-zero and small enough for a 32-bit LONG.
+#define PROGRAM_INSTANCE 0x00400000
 
 namespace {
 
@@ -258,3 +262,17 @@ LONG_PTR GetWindowLongPtrA(HWND window, int index) {
 }
 
 LONG GetWindowLongA(HWND window, int index) { return (LONG)GetWindowLongPtrA(window, index); }
+
+HMODULE GetModuleHandleA(LPCSTR moduleName) {
+  if (moduleName != NULL) return NULL;  // no other modules are loaded
+  return (HMODULE)(ULONG_PTR)PROGRAM_INSTANCE;
+}
+
+int ShowCursor(BOOL show) {
+  int& count = Win32().cursorCount;
+  LONG failure;
+  if (SeamCallFails("ShowCursor", &failure)) return count;
+  count += show ? 1 : -1;
+  HostShowCursor(count >= 0);
+  return count;
+}

@@ -38,3 +38,6 @@ struct DsoundBuffer : IDirectSoundBuffer {
 
 inline DsoundBuffer* ObjectOf(IDirectSoundBuffer* buffer) { return static_cast<DsoundBuffer*>(buffer); }
 inline DsoundDevice* ObjectOf(IDirectSound* device) { return static_cast<DsoundDevice*>(device); }
+
+// A buffer's pan and volume as the gains the mixer applies to its left and right channels.
+void UpdateBufferGains(DsoundBuffer* buffer);
