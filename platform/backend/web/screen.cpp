@@ -26,6 +26,8 @@ void MakeOpaque(uint32_t* pixels, size_t count) {
 
 }  // namespace
 
+HostScaling HostChosenScaling() { return WebPageScaling(); }
+
 void HostShowScreen(HostWindow window, int width, int height) {
   WebWindow* w = WebWindowOf(window);
   if (w == NULL || width <= 0 || height <= 0) return;

@@ -110,7 +110,7 @@ void WebViewportToWindow(const WebWindow& window, int x, int y, int* outX, int* 
 
 const char* HostVideoError() { return Video.error; }
 
-HostScaling HostChosenScaling() { return Video.scaling; }
+HostScaling WebPageScaling() { return Video.scaling; }
 
 HostWindow HostCreateWindow(const char* title, int x, int y, int width, int height) {
   (void)x, (void)y;  // the page places its windows itself

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/host_screen.h"
 #include "host/host_window.h"
 
 struct WebWindow {
@@ -27,6 +28,8 @@ void WebWindowPixelSize(const WebWindow& window, int* width, int* height);
 void WebPlaceCanvas(const WebWindow& window);
 // A viewport position as the window's pixel: screen pixels once a screen is shown.
 void WebViewportToWindow(const WebWindow& window, int x, int y, int* outX, int* outY);
+// The page's scale=, read as the first window is made (aspect kept before then).
+HostScaling WebPageScaling();
 // A window shown in a page that is hidden or has no focus is told it is not active
 // (events.cpp).
 void WebNoteWindowShown(HostWindow window);
