@@ -10,6 +10,7 @@
 #include <stdio.h>
 #include <sys/resource.h>
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 // Descriptors in use below the limit.
@@ -21,6 +22,7 @@ long OpenDescriptors(long limit) {
 }
 
 }  // namespace
+#endif
 
 bool EnoughDescriptors(char* why, int whySize) {
 #ifdef __EMSCRIPTEN__
