@@ -9,43 +9,14 @@
 #include <functional>
 #include <string>
 
+#include "both/file_calls_fixture.h"
 #include "platform.h"
 #include "win32/win32_state.h"
 
 namespace {
 
-// Each test works in a fresh directory of its own.
-class Files : public testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/files_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
-  }
-  void TearDown() override { (void)system(("rm -rf " + dir_).c_str()); }
-
-  static void WriteText(const char* name, const std::string& text) {
-    HANDLE f = CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, CREATE_ALWAYS, 0, NULL);
-    ASSERT_NE(f, INVALID_HANDLE_VALUE);
-    DWORD written = 0;
-    ASSERT_TRUE(WriteFile(f, text.data(), (DWORD)text.size(), &written, NULL));
-    EXPECT_EQ(written, text.size());
-    CloseHandle(f);
-  }
-
-  static std::string ReadText(const char* name) {
-    HANDLE f = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
-    if (f == INVALID_HANDLE_VALUE) return "(cannot open)";
-    char buffer[256];
-    DWORD read = 0;
-    ReadFile(f, buffer, sizeof buffer, &read, NULL);
-    CloseHandle(f);
-    return std::string(buffer, read);
-  }
-
-  std::string dir_;
-};
+// Each test works in a fresh directory of its own, left before it is removed.
+class Files : public FileCalls {};
 
 // An open that would wait for ever ends the test program instead of hanging it.
 struct Deadline {

@@ -6,50 +6,9 @@
 #include <string>
 
 #include "../../support/on_both.h"
+#include "file_calls_fixture.h"
 
 namespace {
-
-// Each test works in a fresh folder of its own, its working directory.
-class FileCalls : public testing::Test {
- protected:
-  void SetUp() override {
-    std::error_code gone;  // an earlier test may have left its working directory removed
-    previous_ = std::filesystem::current_path(gone);
-    if (gone) previous_ = std::filesystem::temp_directory_path();
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           (std::string("file_calls_") + test->name() + "_" + std::to_string(GetCurrentProcessId()));
-    std::filesystem::remove_all(dir_);
-    ASSERT_TRUE(std::filesystem::create_directories(dir_));
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-
-  static void WriteText(const char* name, const std::string& text) {
-    HANDLE f = CreateFileA(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, CREATE_ALWAYS, 0, NULL);
-    ASSERT_NE(f, INVALID_HANDLE_VALUE);
-    DWORD written = 0;
-    ASSERT_TRUE(WriteFile(f, text.data(), (DWORD)text.size(), &written, NULL));
-    EXPECT_EQ(written, text.size());
-    CloseHandle(f);
-  }
-
-  static std::string ReadText(const char* name) {
-    HANDLE f = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
-    if (f == INVALID_HANDLE_VALUE) return "(cannot open)";
-    char buffer[256];
-    DWORD read = 0;
-    ReadFile(f, buffer, sizeof buffer, &read, NULL);
-    CloseHandle(f);
-    return std::string(buffer, read);
-  }
-
-  std::filesystem::path previous_, dir_;
-};
 
 TEST_F(FileCalls, BackslashPathsAreRelativeToTheWorkingDirectory) {
   ASSERT_TRUE(std::filesystem::create_directory("data"));
