@@ -23,6 +23,7 @@ class Shell : public testing::Test {
     TestRecordMessageBoxes();
     Seen = Observed{};
   }
+  void TearDown() override { LeaveTemporaryDirectory(); }
 
   struct Observed {
     RECT rect;

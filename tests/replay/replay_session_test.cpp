@@ -21,8 +21,12 @@
 
 namespace {
 
+// A death test's child runs the test again from its start and never reaches TearDown, so it
+// names its files by its parent, which removes them.
 std::string TempPath(const char* name) {
-  return std::string(testing::TempDir()) + "replay_" + std::to_string(getpid()) + "_" + name;
+  bool deathTestChild = !GTEST_FLAG_GET(internal_run_death_test).empty();
+  int owner = deathTestChild ? getppid() : getpid();
+  return std::string(testing::TempDir()) + "replay_" + std::to_string(owner) + "_" + name;
 }
 
 LRESULT CALLBACK IgnoringProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
