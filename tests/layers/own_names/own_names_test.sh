@@ -21,11 +21,9 @@ if [ "$platform" = linux ]; then
     { cat "$run/log"; echo "FAIL: own_names ended with $?"; exit 1; }
 else
   source_dir=$(cd "$2" && pwd)
-  . "$source_dir/windows/wine_session.sh"
-  wine_tools_present || { echo "SKIP: wine, mingw-w64, Xvfb or xdotool missing"; exit 77; }
+  . "$source_dir/tests/e2e/windows/wine_game_lib.sh"
+  wine_game_build own_names
   cd "$source_dir"
-  [ -f build-windows/CMakeCache.txt ] || cmake --preset windows >/dev/null || exit 1
-  cmake --build --preset windows --target own_names >/dev/null || { echo "FAIL: Windows build"; exit 1; }
   run=$source_dir/build-windows/own-names-run
   rm -rf "$run"
   mkdir -p "$run/work"
