@@ -16,6 +16,7 @@ class Presses : public testing::Test {
     TestSetClock(0, 1);  // frame pacing ends at once
     for (int n = 0; n < 16; n++) Space[n] = Left[n] = Right[n] = A[n] = -1;
   }
+  void TearDown() override { LeaveTemporaryDirectory(); }
   static int Space[16], Left[16], Right[16], A[16];
 };
 

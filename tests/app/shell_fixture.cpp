@@ -1,6 +1,7 @@
 #include "shell_fixture.h"
 
 #include <stdlib.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,11 +26,27 @@ int RunWinMain(void (*turn)(int n)) {
   return result;
 }
 
+namespace {
+std::filesystem::path Entered, Left;
+}  // namespace
+
 std::string EnterTemporaryDirectory() {
-  char pattern[] = "/tmp/shell-test-XXXXXX";
-  const char* dir = mkdtemp(pattern);
-  if (dir == NULL || chdir(dir) != 0) return "";
+  std::string pattern = (std::filesystem::temp_directory_path() / "shell-test-XXXXXX").string();
+  const char* dir = mkdtemp(pattern.data());
+  if (dir == NULL) return "";
+  std::error_code ignored;
+  Left = std::filesystem::current_path(ignored);
+  Entered = dir;
+  if (chdir(dir) != 0) return "";
   return dir;
+}
+
+void LeaveTemporaryDirectory() {
+  if (Entered.empty()) return;
+  std::error_code ignored;
+  std::filesystem::current_path(Left, ignored);
+  std::filesystem::remove_all(Entered, ignored);
+  Entered.clear();
 }
 
 bool FileExists(const char* name) {

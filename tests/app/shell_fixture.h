@@ -13,8 +13,10 @@ HWND MakeMainWindow();
 // Runs WinMain as the program's entry does; turn(n) runs as turn n begins.
 int RunWinMain(void (*turn)(int n));
 
-// A fresh temporary directory made the working directory for the test.
+// A fresh temporary directory made the working directory for the test; the fixture's TearDown
+// leaves it for the earlier working directory and removes it with what the test wrote there.
 std::string EnterTemporaryDirectory();
+void LeaveTemporaryDirectory();
 bool FileExists(const char* name);
 
 // The cp1251 text of the fatal-error message for a step.

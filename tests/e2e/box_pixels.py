@@ -9,29 +9,7 @@ Exit status 0 when the check holds, 1 otherwise (with a line saying why).
 """
 import sys
 
-
-def fail(why):
-    print("FAIL: " + why)
-    sys.exit(1)
-
-
-def read_ppm(path):
-    data = open(path, "rb").read()
-    fields, at = [], 0
-    while len(fields) < 4:  # magic, width, height, maximum, each after white space
-        while data[at:at + 1].isspace():
-            at += 1
-        start = at
-        while not data[at:at + 1].isspace():
-            at += 1
-        fields.append(data[start:at])
-    if fields[0] != b"P6" or fields[3] != b"255":
-        fail("%s is not an 8-bit binary PPM" % path)
-    w, h = int(fields[1]), int(fields[2])
-    pixels = data[at + 1:]
-    if len(pixels) < w * h * 3:
-        fail("%s is short" % path)
-    return w, h, lambda x, y: tuple(pixels[3 * (y * w + x):3 * (y * w + x) + 3])
+from ppm import fail, read_ppm
 
 
 def main():

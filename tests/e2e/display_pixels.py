@@ -8,39 +8,19 @@ Each pixel must show the colour within 8 of each channel (the screen's 5-6-5 val
 """
 import sys
 
-
-def fail(why):
-    print("FAIL: " + why)
-    sys.exit(1)
-
-
-def read_ppm(path):
-    data = open(path, "rb").read()
-    fields, at = [], 0
-    while len(fields) < 4:  # magic, width, height, maximum, each after white space
-        while data[at:at + 1].isspace():
-            at += 1
-        start = at
-        while at < len(data) and not data[at:at + 1].isspace():
-            at += 1
-        fields.append(data[start:at])
-    if fields[0] != b"P6" or fields[3] != b"255":
-        fail("%s is not an 8-bit binary PPM" % path)
-    w, h = int(fields[1]), int(fields[2])
-    return w, h, data[at + 1:]
+from ppm import fail, read_ppm
 
 
 def main(argv):
     if len(argv) < 6 or (len(argv) - 1) % 5:
         fail(__doc__)
-    w, h, pixels = read_ppm(argv[0])
+    w, h, pixel = read_ppm(argv[0])
     checks = list(map(int, argv[1:]))
     for i in range(0, len(checks), 5):
         x, y, r, g, b = checks[i:i + 5]
         if not (0 <= x < w and 0 <= y < h):
             fail("(%d, %d) lies outside the %dx%d display" % (x, y, w, h))
-        at = 3 * (y * w + x)
-        got = tuple(pixels[at:at + 3])
+        got = pixel(x, y)
         if any(abs(a - b) > 8 for a, b in zip(got, (r, g, b))):
             fail("(%d, %d) shows %s, not (%d, %d, %d)" % (x, y, got, r, g, b))
 

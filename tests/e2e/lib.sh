@@ -12,7 +12,8 @@
 #   e2e_hold_key Escape 0.15           # presses a key, holds it, releases it
 #   e2e_wait_exit 10                   # waits up to 10 s for the program; sets GAME_STATUS
 #   e2e_screenshot FILE.png            # the whole display as a picture
-# Everything started here is stopped on exit (e2e_cleanup runs from an EXIT trap).
+# Everything started here is stopped, and the last program's output removed, on exit
+# (e2e_cleanup runs from an EXIT trap).
 #
 # Nothing here assumes the program is quick: each step waits for what it needs to see, up to a
 # deadline of many seconds (E2E_DEADLINE, 60 by default), so the tests pass on a loaded machine
@@ -38,8 +39,10 @@ e2e_require_tools() {
 e2e_cleanup() {
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then kill "$GAME_PID" 2>/dev/null; wait "$GAME_PID" 2>/dev/null; fi
   if [ -n "$E2E_XVFB_PID" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then kill "$E2E_XVFB_PID" 2>/dev/null; wait "$E2E_XVFB_PID" 2>/dev/null; fi
+  [ -n "$GAME_LOG" ] && rm -f "$GAME_LOG"
   GAME_PID=""
   E2E_XVFB_PID=""
+  GAME_LOG=""
 }
 
 # Milliseconds of the wall clock.
@@ -101,6 +104,8 @@ e2e_start_display() {
 e2e_start_game() {
   local game=$1 workdir=$2
   shift 2
+  # The last program's output is not read once another starts.
+  [ -n "$GAME_LOG" ] && rm -f "$GAME_LOG"
   GAME_LOG=$(mktemp "${TMPDIR:-/tmp}/game-log.XXXXXX")
   (cd "$workdir" && eval "${E2E_BEFORE_GAME:-}" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@" "$game") \
     >"$GAME_LOG" 2>&1 &

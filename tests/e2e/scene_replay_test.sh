@@ -11,7 +11,7 @@ source_dir=$2
 . "$source_dir/tests/e2e/replay_lib.sh"
 runs=$replays
 scene_start data VORNEL_RECORD="$runs/session.vrec" VORNEL_FRAME_LOG="$runs/session.frames"
-trap 'e2e_cleanup; rm -rf "$workdir" "$runs"' EXIT
+trap 'e2e_cleanup; rm -rf "$workdir" "$runs" "$replays"' EXIT
 
 start_x=$(scene_ship_x)
 scene_hold_until_ship_left_of Left "$((start_x - 20))" || { echo "FAIL: the ship did not move left"; exit 1; }

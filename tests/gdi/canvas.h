@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "gdi/device_context.h"
-#include "gdi/palette_bytes.h"
+#include "ddraw/ddraw_objects.h"
+#include "gdi/gdi_objects.h"
 #include "both/system_font.h"
 #include "platform.h"
 

@@ -56,8 +56,8 @@ TEST(GdiLifetime, PlatformStopReleasesFontsAndContextsAndTextDrawsAgain) {
   PlatformStop();
 
   EXPECT_EQ(FontGlyphBytes(), 0u);
-  EXPECT_EQ(FontOf(large), nullptr);
-  EXPECT_EQ(ContextOf(left), nullptr);
+  EXPECT_EQ(FindFont(large), nullptr);
+  EXPECT_EQ(FindContext(left), nullptr);
   c.reset();  // deleting a context that is gone already does nothing
   Canvas again(64, 64, 16);
   ASSERT_TRUE(TextOutA(again.dc, 0, 0, "W", 1));

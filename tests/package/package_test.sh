@@ -26,7 +26,7 @@ for f in include/vornel/app/app.h include/vornel/video/video.h include/vornel/in
 done
 # Nothing of the layer's internals: no backend, hooks, test seam or private helpers.
 private=$(cd "$include" && find . -path ./sdl -prune -o -path ./hooks -prune -o -path ./testing -prune \
-            -o -name int_range.h -print -o -name device_context.h -print -o -name mixer.h -print)
+            -o -name int_range.h -print -o -name '*_objects.h' -print -o -name '*_state.h' -print -o -name mixer.h -print)
 [ -z "$private" ] && [ ! -e "$include/sdl" ] && [ ! -e "$include/hooks" ] && [ ! -e "$include/testing" ] \
   || fail "internal headers installed: $private $(ls -d "$include"/sdl "$include"/hooks "$include"/testing 2>/dev/null)"
 

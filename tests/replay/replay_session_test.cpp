@@ -18,11 +18,16 @@
 #include "replay/recording_file.h"
 #include "replay/replay.h"
 #include "testing/seam.h"
+#include "tests/support/real_joysticks.h"
 
 namespace {
 
+// A death test's child runs the test again from its start and never reaches TearDown, so it
+// names its files by its parent, which removes them.
 std::string TempPath(const char* name) {
-  return std::string(testing::TempDir()) + "replay_" + std::to_string(getpid()) + "_" + name;
+  bool deathTestChild = !GTEST_FLAG_GET(internal_run_death_test).empty();
+  int owner = deathTestChild ? getppid() : getpid();
+  return std::string(testing::TempDir()) + "replay_" + std::to_string(owner) + "_" + name;
 }
 
 LRESULT CALLBACK IgnoringProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -167,7 +172,7 @@ class ReplaySession : public testing::Test {
     TestSetClock(5000);
     TestSetKeyHeld(VK_LEFT, false);
     TestSetKeyHeld('A', false);
-    TestHideRealJoysticks();
+    SKIP_IF_A_REAL_JOYSTICK_IS_ATTACHED();
     TestDriveSoundMix();
   }
   void TearDown() override {

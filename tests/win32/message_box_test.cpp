@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gdi/device_context.h"
+#include "gdi/gdi_objects.h"
 #include "both/test_window.h"
 #include "testing/seam.h"
 #include "win32/service_parts.h"

@@ -2,6 +2,7 @@
 // state, each palette's entries.
 #pragma once
 
+#include <stddef.h>
 #include <stdlib.h>
 
 #include <memory>
@@ -14,6 +15,12 @@ struct DdrawPalette : IDirectDrawPalette {
   ULONG references = 1;
   PALETTEENTRY entries[256] = {};
 };
+
+// Palette entries as the pixel kernels read them: 4 bytes each, red, green, blue, flags.
+static_assert(sizeof(PALETTEENTRY) == 4 && offsetof(PALETTEENTRY, peRed) == 0 && offsetof(PALETTEENTRY, peGreen) == 1 &&
+                  offsetof(PALETTEENTRY, peBlue) == 2,
+              "palette entries are read as 4 bytes each");
+inline const uint8_t* PaletteBytes(const PALETTEENTRY* entries) { return reinterpret_cast<const uint8_t*>(entries); }
 
 struct FreePixels {
   void operator()(BYTE* pixels) const { free(pixels); }

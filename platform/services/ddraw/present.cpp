@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "ddraw/ddraw_state.h"
-#include "gdi/palette_bytes.h"
 #include "host/host_screen.h"
 #include "pixels/pixel_rows.h"
 #include "replay/replay.h"

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "ddraw/ddraw_state.h"
-#include "gdi/palette_bytes.h"
-#include "gdi/device_context.h"
+#include "gdi/gdi_objects.h"
 #include "seam_points.h"
 #include "win32/layer_clock.h"
 #include "shared/no_throw.h"

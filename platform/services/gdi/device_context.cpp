@@ -1,5 +1,5 @@
 // Device contexts over pixel buffers and their drawing state, and the stock objects.
-#include "gdi/device_context.h"
+#include "gdi/gdi_objects.h"
 
 #include <memory>
 
@@ -8,9 +8,7 @@
 #include "shared/no_throw.h"
 
 namespace {
-struct StockObject {
-  int kind;
-} StockObjects[] = {{WHITE_BRUSH}, {1}, {2}, {3}, {BLACK_BRUSH}};
+StockObject StockObjects[] = {{WHITE_BRUSH}, {1}, {2}, {3}, {BLACK_BRUSH}};
 }  // namespace
 
 HDC CreateBufferContext(const PixelBuffer& buffer) {
@@ -24,7 +22,7 @@ void DeleteBufferContext(HDC handle) {
   if (GdiState* gdi = GdiIfStarted()) gdi->contexts.Remove(handle);
 }
 
-DeviceContext* ContextOf(HDC handle) { return Gdi().contexts.Find(handle); }
+DeviceContext* FindContext(HDC handle) { return Gdi().contexts.Find(handle); }
 
 void ForgetFontInContexts(Font* font) {
   Gdi().contexts.ForEach([font](DeviceContext* dc) {
@@ -33,7 +31,7 @@ void ForgetFontInContexts(Font* font) {
 }
 
 COLORREF SetBkColor(HDC handle, COLORREF colour) {
-  DeviceContext* dc = ContextOf(handle);
+  DeviceContext* dc = FindContext(handle);
   if (dc == NULL) return CLR_INVALID;
   COLORREF previous = dc->background;
   dc->background = colour & 0xFFFFFF;
@@ -41,7 +39,7 @@ COLORREF SetBkColor(HDC handle, COLORREF colour) {
 }
 
 COLORREF SetTextColor(HDC handle, COLORREF colour) {
-  DeviceContext* dc = ContextOf(handle);
+  DeviceContext* dc = FindContext(handle);
   if (dc == NULL) return CLR_INVALID;
   COLORREF previous = dc->text;
   dc->text = colour & 0xFFFFFF;
@@ -49,7 +47,7 @@ COLORREF SetTextColor(HDC handle, COLORREF colour) {
 }
 
 int SetBkMode(HDC handle, int mode) {
-  DeviceContext* dc = ContextOf(handle);
+  DeviceContext* dc = FindContext(handle);
   if (dc == NULL || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
   int previous = dc->backgroundMode;
   dc->backgroundMode = mode;
@@ -57,8 +55,8 @@ int SetBkMode(HDC handle, int mode) {
 }
 
 HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
-  DeviceContext* dc = ContextOf(handle);
-  Font* font = FontOf(object);
+  DeviceContext* dc = FindContext(handle);
+  Font* font = FindFont(object);
   if (dc == NULL || object == NULL) return NULL;
   if (font == NULL) return NULL;  // only fonts are selected into surface contexts
   Font* previous = dc->font ? dc->font : DefaultFont();

@@ -266,7 +266,7 @@ Font* DefaultFont() {
   });
 }
 
-Font* FontOf(HGDIOBJ object) { return Cache().fonts.Find(static_cast<HFONT>(object)); }
+Font* FindFont(HGDIOBJ object) { return Cache().fonts.Find(static_cast<HFONT>(object)); }
 
 size_t FontGlyphBytes() {
   FontCache& cache = Cache();
@@ -317,7 +317,7 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
 
 BOOL DeleteObject(HGDIOBJ object) {
   if (object == NULL) return FALSE;
-  Font* font = FontOf(object);
+  Font* font = FindFont(object);
   if (font == NULL || font->stock) return TRUE;  // stock objects stay
   ForgetFontInContexts(font);
   Cache().fonts.Remove(font->handle);

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "gdi/device_context.h"
 #include "gdi/font_cache.h"
+#include "gdi/gdi_objects.h"
 #include "pixels/palette_search.h"
 #include "shared/handle_table.h"
 

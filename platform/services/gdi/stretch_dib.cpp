@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "gdi/device_context.h"
+#include "gdi/gdi_objects.h"
 #include "gdi/gdi_state.h"
 #include "dib/bitmap_dib.h"
 #include "pixels/palette_search.h"
@@ -112,7 +112,7 @@ Span SourceSpan(long long d, long long src, long long dst) {
 int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
                   int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) {
   CountLayerCall();
-  DeviceContext* dc = ContextOf(handle);
+  DeviceContext* dc = FindContext(handle);
   if (dc == NULL || bits == NULL || info == NULL || usage != DIB_RGB_COLORS || rop != SRCCOPY) return 0;
   if (destWidth <= 0 || destHeight <= 0 || srcWidth <= 0 || srcHeight <= 0) return 0;
   dib::Source s;

@@ -3,7 +3,7 @@
 // draws them. Glyph edges are drawn crisp: a pixel is ink when the glyph covers at least
 // InkCoverage of it, the coverage that the reference's gamma-corrected smoothing shows at
 // half strength (0.5 to the power 2.2 is about 56/255), so crisp glyphs fill the same boxes.
-#include "gdi/device_context.h"
+#include "gdi/gdi_objects.h"
 #include "gdi/fonts.h"
 #include "win32/layer_clock.h"
 #include "shared/no_throw.h"
@@ -50,7 +50,7 @@ BOOL DrawText(DeviceContext* dc, Font* font, int x, int y, const char* text, int
 
 BOOL TextOutA(HDC handle, int x, int y, LPCSTR text, int length) {
   CountLayerCall();
-  DeviceContext* dc = ContextOf(handle);
+  DeviceContext* dc = FindContext(handle);
   if (dc == NULL || (text == NULL && length > 0) || length < 0) return FALSE;
   Font* font = dc->font ? dc->font : DefaultFont();
   if (font == NULL) return FALSE;
@@ -60,7 +60,7 @@ BOOL TextOutA(HDC handle, int x, int y, LPCSTR text, int length) {
 
 BOOL GetTextExtentPoint32A(HDC handle, LPCSTR text, int length, LPSIZE size) {
   CountLayerCall();
-  DeviceContext* dc = ContextOf(handle);
+  DeviceContext* dc = FindContext(handle);
   if (dc == NULL || size == NULL || (text == NULL && length > 0) || length < 0) return FALSE;
   Font* font = dc->font ? dc->font : DefaultFont();
   if (font == NULL) return FALSE;

@@ -43,7 +43,7 @@ HANDLE NewObject(int kind, int fd, DWORD size) {
 }
 
 // A closed, made-up or other kind's handle finds nothing: it is refused, never read.
-KernelObject* AsObject(HANDLE handle, int kind) {
+KernelObject* FindKernelObject(HANDLE handle, int kind) {
   KernelObject* object = Kernel().handles.Find(handle);
   return object && object->kind == kind ? object : NULL;
 }
@@ -156,7 +156,7 @@ HANDLE CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD, LPSECURITY_ATTRI
 
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead, LPOVERLAPPED) {
   if (bytesRead) *bytesRead = 0;
-  KernelObject* object = AsObject(file, KindFile);
+  KernelObject* object = FindKernelObject(file, KindFile);
   if (object == NULL || (buffer == NULL && bytesToRead > 0)) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
@@ -179,7 +179,7 @@ BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead, 
 
 BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytesToWrite, LPDWORD bytesWritten, LPOVERLAPPED) {
   if (bytesWritten) *bytesWritten = 0;
-  KernelObject* object = AsObject(file, KindFile);
+  KernelObject* object = FindKernelObject(file, KindFile);
   if (object == NULL || (buffer == NULL && bytesToWrite > 0)) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
@@ -200,7 +200,7 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytesToWrite, LPDWORD bytesWri
 }
 
 DWORD GetFileSize(HANDLE file, LPDWORD fileSizeHigh) {
-  KernelObject* object = AsObject(file, KindFile);
+  KernelObject* object = FindKernelObject(file, KindFile);
   struct stat info;
   if (object == NULL || fstat(object->fd, &info) != 0) {
     SetLastError(ERROR_INVALID_HANDLE);
@@ -212,7 +212,7 @@ DWORD GetFileSize(HANDLE file, LPDWORD fileSizeHigh) {
 }
 
 DWORD SetFilePointer(HANDLE file, LONG distance, LPLONG distanceHigh, DWORD moveMethod) {
-  KernelObject* object = AsObject(file, KindFile);
+  KernelObject* object = FindKernelObject(file, KindFile);
   if (object == NULL || moveMethod > FILE_END) {
     SetLastError(object ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
     return INVALID_SET_FILE_POINTER;
@@ -235,8 +235,8 @@ BOOL CloseHandle(HANDLE handle) {
   // INVALID_HANDLE_VALUE is also the process's own pseudo-handle: closing it does nothing and
   // succeeds, as on the platform.
   if (handle == INVALID_HANDLE_VALUE) return TRUE;
-  KernelObject* object = AsObject(handle, KindFile);
-  if (object == NULL) object = AsObject(handle, KindMapping);
+  KernelObject* object = FindKernelObject(handle, KindFile);
+  if (object == NULL) object = FindKernelObject(handle, KindMapping);
   if (object == NULL) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
@@ -316,7 +316,7 @@ DWORD GetCurrentProcessId(void) { return (DWORD)getpid(); }
 
 HANDLE CreateFileMappingA(HANDLE file, LPSECURITY_ATTRIBUTES, DWORD protect, DWORD maximumSizeHigh,
                           DWORD maximumSizeLow, LPCSTR) {
-  KernelObject* object = AsObject(file, KindFile);
+  KernelObject* object = FindKernelObject(file, KindFile);
   if (object == NULL || protect != PAGE_READONLY) {
     SetLastError(object ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
     return NULL;
@@ -344,7 +344,7 @@ HANDLE CreateFileMappingA(HANDLE file, LPSECURITY_ATTRIBUTES, DWORD protect, DWO
 }
 
 LPVOID MapViewOfFile(HANDLE mapping, DWORD desiredAccess, DWORD offsetHigh, DWORD offsetLow, size_t bytesToMap) {
-  KernelObject* object = AsObject(mapping, KindMapping);
+  KernelObject* object = FindKernelObject(mapping, KindMapping);
   if (object == NULL || desiredAccess != FILE_MAP_READ || offsetHigh != 0 || offsetLow != 0 ||
       bytesToMap > object->size) {
     SetLastError(object ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "gdi/device_context.h"
+#include "gdi/gdi_objects.h"
 #include "gdi/fonts.h"
 #include "host/host_events.h"
 #include "host/host_screen.h"
@@ -74,12 +74,12 @@ struct BoxFonts {
     if (text) DeleteObject(text);
     if (caption) DeleteObject(caption);
   }
-  bool ok() const { return FontOf(text) != NULL && FontOf(caption) != NULL; }
+  bool ok() const { return FindFont(text) != NULL && FindFont(caption) != NULL; }
 };
 
 MessageBoxLayout Layout(BoxFonts& fonts, const std::vector<std::string>& lines, const char* caption) {
-  Font* text = FontOf(fonts.text);
-  Font* bold = FontOf(fonts.caption);
+  Font* text = FindFont(fonts.text);
+  Font* bold = FindFont(fonts.caption);
   int lineHeight = FontCellHeight(text);
   int widest = TextWidth(bold, caption) + 2 * Margin;
   for (const std::string& line : lines) widest = std::max(widest, TextWidth(text, line));

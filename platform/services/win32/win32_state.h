@@ -2,35 +2,13 @@
 // message queue, timers, the open files and mapped views, the cursor's display counter.
 #pragma once
 
-#include <stddef.h>
-
 #include <list>
 #include <string>
 #include <vector>
 
-#include "host/host_window.h"
 #include "shared/handle_table.h"
 #include "win32/messages.h"
-#include "win32/window.h"
-
-struct WindowClass {
-  std::string name;
-  WNDCLASSA info;
-};
-
-struct WindowRecord {
-  HWND handle;
-  const WindowClass* windowClass;
-  HINSTANCE instance;
-  HostWindow host;  // destroyed with the record
-  std::string title;  // cp1251, as given
-  DWORD style;
-  RECT rect;
-  bool visible;
-  bool active;
-  bool destroying;
-  ~WindowRecord();
-};
+#include "win32/win32_objects.h"
 
 struct QueuedMessage {
   MSG msg;
@@ -52,30 +30,9 @@ struct MessageQueue {
   std::vector<int> switchKeys;
 };
 
-struct WindowTimer {
-  HWND window;
-  UINT_PTR id;
-  UINT elapse;
-  DWORD last;  // when it last fired, or was set
-  TIMERPROC function;
-};
-
 struct WindowTimers {
   std::vector<WindowTimer> list;
   UINT_PTR nextThreadTimerId = 0x7FF0;
-};
-
-// A file or a mapping behind a kernel handle; its descriptor is closed with it.
-struct KernelObject {
-  int kind;
-  int fd;
-  DWORD size;  // mappings: the bytes the view covers
-  ~KernelObject();
-};
-
-struct MappedView {
-  void* address;
-  size_t length;
 };
 
 struct KernelObjects {

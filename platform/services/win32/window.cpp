@@ -26,7 +26,7 @@
 
 namespace {
 
-WindowRecord* Find(HWND window) { return Win32().windows.Find(window); }
+WindowRecord* FindWindowRecord(HWND window) { return Win32().windows.Find(window); }
 
 const WindowClass* FindClass(LPCSTR name) {
   Win32State& win32 = Win32();
@@ -45,17 +45,17 @@ const size_t MaxWindows = 8;
 }  // namespace
 
 WNDPROC WindowProcedureOf(HWND window) {
-  WindowRecord* w = Find(window);
+  WindowRecord* w = FindWindowRecord(window);
   return w ? w->windowClass->info.lpfnWndProc : NULL;
 }
 
 UINT WindowClassStyleOf(HWND window) {
-  WindowRecord* w = Find(window);
+  WindowRecord* w = FindWindowRecord(window);
   return w ? w->windowClass->info.style : 0;
 }
 
 HostWindow HostWindowOfHandle(HWND window) {
-  WindowRecord* w = Find(window);
+  WindowRecord* w = FindWindowRecord(window);
   return w ? w->host : 0;
 }
 
@@ -69,7 +69,7 @@ HWND HandleOfHostWindow(HostWindow host) {
 }
 
 void NoteWindowActivation(HWND window, bool active) {
-  if (WindowRecord* w = Find(window)) w->active = active;
+  if (WindowRecord* w = FindWindowRecord(window)) w->active = active;
 }
 
 bool NoWindowActive() {
@@ -159,7 +159,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
 BOOL ShowWindow(HWND window, int showCommand) {
   LONG failure;
   if (SeamCallFails("ShowWindow", &failure)) return FALSE;
-  WindowRecord* w = Find(window);
+  WindowRecord* w = FindWindowRecord(window);
   if (w == NULL) return FALSE;
   BOOL wasVisible = w->visible;
   if (showCommand == SW_HIDE) {
@@ -183,13 +183,13 @@ BOOL UpdateWindow(HWND window) {
   LONG failure;
   if (SeamCallFails("UpdateWindow", &failure)) return FALSE;
   // Nothing is painted through the window: the display shows the program's surfaces.
-  return Find(window) != NULL;
+  return FindWindowRecord(window) != NULL;
 }
 
 BOOL SetWindowTextA(HWND window, LPCSTR text) {
   LONG failure;
   if (SeamCallFails("SetWindowTextA", &failure)) return FALSE;
-  WindowRecord* w = Find(window);
+  WindowRecord* w = FindWindowRecord(window);
   if (w == NULL) return FALSE;
   return NoThrow<BOOL>(FALSE, [&] {
     std::string title = text ? text : "";
@@ -201,7 +201,7 @@ BOOL SetWindowTextA(HWND window, LPCSTR text) {
 
 int GetWindowTextA(HWND window, LPSTR text, int size) {
   CountLayerCall();
-  WindowRecord* w = Find(window);
+  WindowRecord* w = FindWindowRecord(window);
   if (text == NULL || size <= 0) return 0;
   text[0] = '\0';
   if (w == NULL) return 0;
@@ -214,7 +214,7 @@ int GetWindowTextA(HWND window, LPSTR text, int size) {
 BOOL DestroyWindow(HWND window) {
   LONG failure;
   if (SeamCallFails("DestroyWindow", &failure)) return FALSE;
-  WindowRecord* w = Find(window);
+  WindowRecord* w = FindWindowRecord(window);
   if (w == NULL || w->destroying) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
@@ -230,24 +230,24 @@ BOOL DestroyWindow(HWND window) {
   return TRUE;
 }
 
-BOOL IsWindow(HWND window) { return Find(window) != NULL; }
+BOOL IsWindow(HWND window) { return FindWindowRecord(window) != NULL; }
 
 const char* DisplayFailure() { return Win32().displayFailure.c_str(); }
 
 BOOL IsWindowVisible(HWND window) {
-  WindowRecord* w = Find(window);
+  WindowRecord* w = FindWindowRecord(window);
   return w != NULL && w->visible;
 }
 
 BOOL GetWindowRect(HWND window, LPRECT rect) {
-  WindowRecord* w = Find(window);
+  WindowRecord* w = FindWindowRecord(window);
   if (w == NULL || rect == NULL) return FALSE;
   *rect = w->rect;
   return TRUE;
 }
 
 LONG_PTR GetWindowLongPtrA(HWND window, int index) {
-  WindowRecord* w = Find(window);
+  WindowRecord* w = FindWindowRecord(window);
   if (w == NULL) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;

@@ -17,8 +17,10 @@ class FileCalls : public testing::Test {
     previous_ = std::filesystem::current_path(gone);
     if (gone) previous_ = std::filesystem::temp_directory_path();
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test->name();  // a parameterized test's name holds a '/'
+    for (char& c : name) c = c == '/' ? '_' : c;
     dir_ = std::filesystem::temp_directory_path() /
-           (std::string("file_calls_") + test->name() + "_" + std::to_string(GetCurrentProcessId()));
+           ("file_calls_" + name + "_" + std::to_string(GetCurrentProcessId()));
     std::filesystem::remove_all(dir_);
     ASSERT_TRUE(std::filesystem::create_directories(dir_));
     std::filesystem::current_path(dir_);
