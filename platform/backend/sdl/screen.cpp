@@ -55,8 +55,12 @@ void CoverDesktop(SDL_Window* sdl) {
   int display = SDL_GetWindowDisplayIndex(sdl);
   SDL_SetWindowBordered(sdl, SDL_FALSE);
   if (display >= 0 && SDL_GetDisplayBounds(display, &whole) == 0) {
-    SDL_SetWindowPosition(sdl, whole.x, whole.y);
-    SDL_SetWindowSize(sdl, whole.w, whole.h);
+    // Each change waits for the display's answer: one already made is not asked again.
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(sdl, &x, &y);
+    SDL_GetWindowSize(sdl, &w, &h);
+    if (x != whole.x || y != whole.y) SDL_SetWindowPosition(sdl, whole.x, whole.y);
+    if (w != whole.w || h != whole.h) SDL_SetWindowSize(sdl, whole.w, whole.h);
   }
 }
 
