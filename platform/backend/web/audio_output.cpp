@@ -5,33 +5,28 @@
 
 #include "host/host_audio.h"
 #include "web/page_calls.h"
-
-namespace {
-
-HostAudioPull Pull = nullptr;
-
-}  // namespace
+#include "web/web_state.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE void WebAudioPull(float* out, int frames) {
-  if (Pull)
-    Pull(out, frames);
+  if (Web.audio.pull)
+    Web.audio.pull(out, frames);
   else
     memset(out, 0, sizeof(float) * 2 * (size_t)frames);
 }
 
 bool HostOpenAudioOutput(int rate, HostAudioPull pull) {
-  if (Pull) return true;
+  if (Web.audio.pull) return true;
   if (pull == nullptr || rate <= 0) return false;
-  Pull = pull;
+  Web.audio.pull = pull;
   if (!web_audio_open(rate)) {
-    Pull = nullptr;
+    Web.audio.pull = nullptr;
     return false;
   }
   return true;
 }
 
 void HostCloseAudioOutput() {
-  if (Pull == nullptr) return;
+  if (Web.audio.pull == nullptr) return;
   web_audio_close();
-  Pull = nullptr;
+  Web.audio.pull = nullptr;
 }

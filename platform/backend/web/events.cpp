@@ -3,26 +3,16 @@
 // held keys and buttons as of that moment.
 #include <string.h>
 
-#include <deque>
-
 #include "host/host_events.h"
 #include "web/dom_keys.h"
 #include "web/frame_pacing.h"
 #include "web/page_calls.h"
+#include "web/web_state.h"
 #include "web/windows.h"
 
 namespace {
 
-const int KeyCount = 2 * HOST_KEY_EXTENDED;
-
-struct WebInput {
-  std::deque<HostEvent> queue;
-  bool keys[KeyCount] = {};
-  bool buttons[4] = {};
-  bool numLock = false;  // as the last key said
-  bool active = true;
-};
-WebInput Input;
+const int KeyCount = WebState::Input::KeyCount;
 
 HostEvent EventFor(HostEventKind kind, HostWindow window) {
   HostEvent e;
@@ -45,18 +35,18 @@ int HostButtonOf(int domButton) {
 // loses the keyboard lets go of its keys.
 void ReleaseHeld(HostWindow window) {
   for (int key = 0; key < KeyCount; key++)
-    if (Input.keys[key]) {
-      Input.keys[key] = false;
+    if (Web.input.keys[key]) {
+      Web.input.keys[key] = false;
       HostEvent e = EventFor(HOST_EVENT_KEY_UP, window);
       e.key = key;
-      Input.queue.push_back(e);
+      Web.input.queue.push_back(e);
     }
   for (int button = 1; button < 4; button++)
-    if (Input.buttons[button]) {
-      Input.buttons[button] = false;
+    if (Web.input.buttons[button]) {
+      Web.input.buttons[button] = false;
       HostEvent e = EventFor(HOST_EVENT_BUTTON_UP, window);
       e.button = button;
-      Input.queue.push_back(e);
+      Web.input.queue.push_back(e);
     }
 }
 
@@ -67,7 +57,7 @@ void Translate(const WebPageEvent& page) {
     return;
   }
   if (page.kind == WEB_PAGE_ACTIVE && w == NULL) {
-    Input.active = page.detail != 0;  // told to the window when it is shown
+    Web.input.active = page.detail != 0;  // told to the window when it is shown
     return;
   }
   if (w == NULL) return;
@@ -81,8 +71,8 @@ void Translate(const WebPageEvent& page) {
       e.repeat = down && (page.flags & WEB_FLAG_REPEAT) != 0;
       e.alt = (page.flags & WEB_FLAG_ALT) != 0;
       e.altGraph = (page.flags & WEB_FLAG_ALT_GRAPH) != 0;
-      e.numLock = Input.numLock = (page.flags & WEB_FLAG_NUM_LOCK) != 0;
-      if (e.key != 0) Input.keys[e.key] = down;
+      e.numLock = Web.input.numLock = (page.flags & WEB_FLAG_NUM_LOCK) != 0;
+      if (e.key != 0) Web.input.keys[e.key] = down;
       break;
     }
     case WEB_PAGE_TEXT:
@@ -101,13 +91,13 @@ void Translate(const WebPageEvent& page) {
       if (e.button == 0) return;
       e.clicks = page.detail > 0 ? page.detail : 1;
       WebViewportToWindow(*w, page.x, page.y, &e.x, &e.y);
-      Input.buttons[e.button] = down;
+      Web.input.buttons[e.button] = down;
       break;
     }
     case WEB_PAGE_ACTIVE: {
       bool active = page.detail != 0;
-      if (active == Input.active) return;
-      Input.active = active;
+      if (active == Web.input.active) return;
+      Web.input.active = active;
       if (!active) ReleaseHeld(w->id);
       e.kind = active ? HOST_EVENT_RESTORED : HOST_EVENT_MINIMISED;
       break;
@@ -115,7 +105,7 @@ void Translate(const WebPageEvent& page) {
     default:
       return;
   }
-  Input.queue.push_back(e);
+  Web.input.queue.push_back(e);
 }
 
 }  // namespace
@@ -130,23 +120,23 @@ void HostPumpEvents() {
 }
 
 void WebNoteWindowShown(HostWindow window) {
-  if (!Input.active) Input.queue.push_back(EventFor(HOST_EVENT_MINIMISED, window));
+  if (!Web.input.active) Web.input.queue.push_back(EventFor(HOST_EVENT_MINIMISED, window));
 }
 
 void HostWaitEvents(int milliseconds) {
-  if (!Input.queue.empty() || milliseconds <= 0) return;
+  if (!Web.input.queue.empty() || milliseconds <= 0) return;
   WebWaitForInput(milliseconds);
 }
 
 bool HostTakeEvent(HostEvent* event) {
-  if (Input.queue.empty() || event == NULL) return false;
-  *event = Input.queue.front();
-  Input.queue.pop_front();
+  if (Web.input.queue.empty() || event == NULL) return false;
+  *event = Web.input.queue.front();
+  Web.input.queue.pop_front();
   return true;
 }
 
-bool HostKeyHeld(int key) { return key > 0 && key < KeyCount && Input.keys[key]; }
+bool HostKeyHeld(int key) { return key > 0 && key < KeyCount && Web.input.keys[key]; }
 
-bool HostNumLockOn() { return Input.numLock; }
+bool HostNumLockOn() { return Web.input.numLock; }
 
-bool HostButtonHeld(int button) { return button > 0 && button < 4 && Input.buttons[button]; }
+bool HostButtonHeld(int button) { return button > 0 && button < 4 && Web.input.buttons[button]; }

@@ -10,22 +10,12 @@
 
 namespace {
 
-struct WebVideo {
-  bool started = false;
-  const char* error = "";
-  HostWindow nextId = 1;
-  std::vector<WebWindow> windows;
-  std::vector<HostWindow> shown;  // the shown windows, the one shown last (the canvas's) at the end
-  HostScaling scaling = HOST_SCALE_ASPECT;  // the page's scale=, read at the start
-};
-WebVideo Video;
-
-HostWindow CanvasOwner() { return Video.shown.empty() ? 0 : Video.shown.back(); }
+HostWindow CanvasOwner() { return Web.video.shown.empty() ? 0 : Web.video.shown.back(); }
 
 }  // namespace
 
 WebWindow* WebWindowOf(HostWindow window) {
-  for (WebWindow& w : Video.windows)
+  for (WebWindow& w : Web.video.windows)
     if (window != 0 && w.id == window) return &w;
   return NULL;
 }
@@ -48,7 +38,7 @@ void GiveCanvas() {
 
 void Unshow(HostWindow window) {
   bool owned = CanvasOwner() == window;
-  Video.shown.erase(std::remove(Video.shown.begin(), Video.shown.end(), window), Video.shown.end());
+  Web.video.shown.erase(std::remove(Web.video.shown.begin(), Web.video.shown.end(), window), Web.video.shown.end());
   if (owned) GiveCanvas();
 }
 
@@ -108,37 +98,37 @@ void WebViewportToWindow(const WebWindow& window, int x, int y, int* outX, int* 
   *outY = (int)std::clamp(sy, 0LL, (long long)window.screenHeight - 1);
 }
 
-const char* HostVideoError() { return Video.error; }
+const char* HostVideoError() { return Web.video.error; }
 
-HostScaling WebPageScaling() { return Video.scaling; }
+HostScaling WebPageScaling() { return Web.video.scaling; }
 
 HostWindow HostCreateWindow(const char* title, int x, int y, int width, int height) {
   (void)x, (void)y;  // the page places its windows itself
-  // The page's side starts with the first window and stays for the run.
-  if (!Video.started && !web_video_start()) {
-    Video.error = "the page has no canvas for the window";
+  // The run's first window finds the page's canvas (its listeners are the page's, registered once).
+  if (!Web.video.started && !web_video_start()) {
+    Web.video.error = "the page has no canvas for the window";
     return 0;
   }
-  if (!Video.started) {
+  if (!Web.video.started) {
     char name[16] = "";
     web_scale_name(name, (int)sizeof name);
-    Video.scaling = HostScalingNamed(name);
+    Web.video.scaling = HostScalingNamed(name);
   }
-  Video.started = true;
+  Web.video.started = true;
   WebWindow w;
-  w.id = Video.nextId++;
+  w.id = Web.video.nextId++;
   w.title = title ? title : "";
   w.width = width;
   w.height = height;
-  Video.windows.push_back(w);
-  Video.error = "";
+  Web.video.windows.push_back(w);
+  Web.video.error = "";
   return w.id;
 }
 
 void HostDestroyWindow(HostWindow window) {
-  auto it = std::find_if(Video.windows.begin(), Video.windows.end(), [&](const WebWindow& w) { return w.id == window; });
-  if (it == Video.windows.end()) return;
-  Video.windows.erase(it);
+  auto it = std::find_if(Web.video.windows.begin(), Web.video.windows.end(), [&](const WebWindow& w) { return w.id == window; });
+  if (it == Web.video.windows.end()) return;
+  Web.video.windows.erase(it);
   Unshow(window);
 }
 
@@ -148,8 +138,8 @@ void HostShowWindow(HostWindow window, bool show) {
     Unshow(window);
     return;
   }
-  Video.shown.erase(std::remove(Video.shown.begin(), Video.shown.end(), window), Video.shown.end());
-  Video.shown.push_back(window);
+  Web.video.shown.erase(std::remove(Web.video.shown.begin(), Web.video.shown.end(), window), Web.video.shown.end());
+  Web.video.shown.push_back(window);
   GiveCanvas();
   WebNoteWindowShown(window);
 }
@@ -167,5 +157,5 @@ void HostSetWindowIcon(HostWindow window, const uint32_t* pixels, int width, int
 }
 
 void HostShowCursor(bool show) {
-  if (Video.started) web_cursor_show(show ? 1 : 0);
+  if (Web.video.started) web_cursor_show(show ? 1 : 0);
 }

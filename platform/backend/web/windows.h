@@ -2,22 +2,9 @@
 // page's input goes to that window.
 #pragma once
 
-#include <stdint.h>
-
-#include <string>
-#include <vector>
-
 #include "host/host_screen.h"
 #include "host/host_window.h"
-
-struct WebWindow {
-  HostWindow id = 0;
-  std::string title;
-  int width = 0, height = 0;
-  int screenWidth = 0, screenHeight = 0;  // 0 until a screen is shown
-  bool windowed = false;                  // the screen at a whole multiple of its size, not filling the page
-  std::vector<uint32_t> pixels;           // what HostLockPixels hands out, RGBA
-};
+#include "web/web_state.h"
 
 WebWindow* WebWindowOf(HostWindow window);
 // The window that owns the canvas; NULL when none is shown.
@@ -28,7 +15,7 @@ void WebWindowPixelSize(const WebWindow& window, int* width, int* height);
 void WebPlaceCanvas(const WebWindow& window);
 // A viewport position as the window's pixel: screen pixels once a screen is shown.
 void WebViewportToWindow(const WebWindow& window, int x, int y, int* outX, int* outY);
-// The page's scale=, read as the first window is made (aspect kept before then).
+// The page's scale=, read as the run's first window is made (aspect kept before then).
 HostScaling WebPageScaling();
 // A window shown in a page that is hidden or has no focus is told it is not active
 // (events.cpp).

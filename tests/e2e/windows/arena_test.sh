@@ -7,14 +7,9 @@
 # Usage: arena_test.sh SOURCE_DIR. Exit status 77: Wine or mingw-w64 is not installed.
 set -u
 source_dir=$(cd "$1" && pwd)
-. "$source_dir/windows/wine_session.sh"
-wine_tools_present || { echo "SKIP: wine, mingw-w64, Xvfb or xdotool missing"; exit 77; }
-command -v python3 >/dev/null || { echo "SKIP: python3 is not installed"; exit 77; }
-screen="python3 $source_dir/tests/e2e/screen.py"
-
+. "$source_dir/tests/e2e/windows/wine_game_lib.sh"
+wine_game_build arena
 cd "$source_dir"
-[ -f build-windows/CMakeCache.txt ] || cmake --preset windows >/dev/null || exit 1
-cmake --build --preset windows --target arena >/dev/null || { echo "FAIL: Windows build"; exit 1; }
 exe=$(find build-windows/examples/arena -name arena.exe | head -n 1)
 [ -n "$exe" ] || { echo "FAIL: no arena.exe"; exit 1; }
 
@@ -22,37 +17,13 @@ run=$source_dir/build-windows/arena-run
 rm -rf "$run"
 mkdir -p "$run/arena"
 cp -r examples/arena/data "$exe" "$run/arena/"
-game_pid=
-trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; wine_session_stop' EXIT
-wine_session_start "$run/session" || { echo "FAIL: no Wine session"; exit 1; }
+wine_game_start "$run" "$run/arena/arena.exe" LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 
-(cd "$run/arena" && exec env LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 timeout $((6 * WINE_DEADLINE)) wine arena.exe) &
-game_pid=$!
-desktop=$(wine_desktop_window) || { echo "FAIL: no Wine desktop window"; exit 1; }
-
-running() { kill -0 "$game_pid" 2>/dev/null; }
-hold_key() {
-  xdotool windowfocus --sync "$desktop" 2>/dev/null || xdotool windowfocus "$desktop"
-  xdotool keydown "$1"
-  sleep 0.15
-  xdotool keyup "$1"
-}
-# A fresh screenshot in $shot: F12 held until the program has written it whole (it writes under
-# another name and renames it into place).
 shot=$run/arena/screen.bmp
-take_shot() {
-  rm -f "$shot"
-  local deadline=$((SECONDS + WINE_DEADLINE))
-  until { [ -s "$shot" ] && $screen complete "$shot" 2>/dev/null; } || [ "$SECONDS" -ge "$deadline" ]; do
-    running || { echo "FAIL: the program ended"; exit 1; }
-    hold_key F12
-  done
-  [ -s "$shot" ] || { echo "FAIL: F12 wrote no screen.bmp"; exit 1; }
-}
 shots_until() {  # CMD...: screenshots until CMD holds, up to the deadline
   local deadline=$((SECONDS + WINE_DEADLINE))
   while [ "$SECONDS" -lt "$deadline" ]; do
-    take_shot
+    wine_take_shot "$shot" || { echo "FAIL: F12 wrote no screen.bmp"; exit 1; }
     "$@" >/dev/null 2>&1 && return 0
   done
   return 1
@@ -61,7 +32,7 @@ paused() { $screen expect "$shot" 150 330 20 24 48; }
 quit_chosen() { $screen expect "$shot" 225 298 70 90 180; }
 score_ink() { $screen differ "$shot" 8 8 16 8 4 90 20; }
 
-take_shot
+wine_take_shot "$shot" || { echo "FAIL: F12 wrote no screen.bmp"; exit 1; }
 width=$(od -An -tu4 -j 18 -N 4 "$shot" | tr -d ' ')
 height=$(od -An -tu4 -j 22 -N 4 "$shot" | tr -d ' ')
 [ "$width x $height" = "640 x 480" ] || { echo "FAIL: the screen is $width x $height"; exit 1; }
@@ -69,15 +40,15 @@ first=$(score_ink)
 score_moved() { [ "$(score_ink)" != "$first" ]; }
 shots_until score_moved || { echo "FAIL: the score never moved"; exit 1; }
 
-hold_key Escape
+wine_hold_key Escape
 shots_until paused || { echo "FAIL: Esc showed no pause menu"; exit 1; }
-running || { echo "FAIL: Esc ended the program"; exit 1; }
-hold_key Down
+wine_game_running || { echo "FAIL: Esc ended the program"; exit 1; }
+wine_hold_key Down
 shots_until quit_chosen || { echo "FAIL: Down did not choose Quit"; exit 1; }
-hold_key Return
+wine_hold_key Return
 deadline=$((SECONDS + WINE_DEADLINE))
-while running && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.1; done
-running && { echo "FAIL: Quit did not end the program"; exit 1; }
+while wine_game_running && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.1; done
+wine_game_running && { echo "FAIL: Quit did not end the program"; exit 1; }
 wait "$game_pid"
 status=$?
 game_pid=

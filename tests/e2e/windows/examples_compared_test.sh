@@ -9,8 +9,7 @@ set -u
 example=$1
 source_dir=$(cd "$2" && pwd)
 linux_build=$(cd "$3" && pwd)
-. "$source_dir/windows/wine_session.sh"
-wine_tools_present || { echo "SKIP: wine, mingw-w64, Xvfb or xdotool missing"; exit 77; }
+. "$source_dir/tests/e2e/windows/wine_game_lib.sh"
 
 # The pointer's screen pixel and the known differences, by example: NAME:LEFT,TOP,WIDTH,HEIGHT.
 # They are the text lines: Wine's glyphs of the same font at the default quality (crisp, as a
@@ -33,9 +32,8 @@ case "$example" in
   *) echo "FAIL: no such example $example"; exit 1 ;;
 esac
 
+wine_game_build "$example"
 cd "$source_dir"
-[ -f build-windows/CMakeCache.txt ] || cmake --preset windows >/dev/null || exit 1
-cmake --build --preset windows --target "$example" >/dev/null || { echo "FAIL: Windows build"; exit 1; }
 cmake --build "$linux_build" --target "$example" >/dev/null || { echo "FAIL: build"; exit 1; }
 run=$source_dir/build-windows/$example-compared
 rm -rf "$run"
@@ -55,54 +53,23 @@ mkdir -p "$run/wine"
 
 # The .exe under Wine, in a session whose text follows a system without smoothing, as ours.
 cp -r "build-windows/examples/$example/$example.exe" "examples/$example/data" "$run/wine/"
-game_pid=
-trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; wine_session_stop' EXIT
 # Wine's default renderer blits video-memory surfaces through OpenGL, whose driver filters scaled
 # copies (the picture toy then differs in 4,983 pixels more, nearly all in the 2x block:
 # neighbours blended, the last column with what lies past it); its software renderer gives the
 # platform's nearest pixel, as script/conformance has it. WINE_D3D_RENDERER= (empty) keeps the
 # default renderer.
-WINE_D3D_RENDERER=${WINE_D3D_RENDERER-gdi} wine_session_start "$run/session" || { echo "FAIL: no Wine session"; exit 1; }
-mkdir -p "$HOME/.config/fontconfig"
-cat >"$HOME/.config/fontconfig/fonts.conf" <<'XML'
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig><match target="font"><edit name="antialias" mode="assign"><bool>false</bool></edit></match></fontconfig>
-XML
-lang=${WINE_LANG-ru_RU.UTF-8}
-(cd "$run/wine" && exec env ${lang:+LANG=$lang LC_ALL=$lang} timeout $((4 * WINE_DEADLINE)) wine "$example.exe") &
-game_pid=$!
-desktop=$(wine_desktop_window) || { echo "FAIL: no Wine desktop window"; exit 1; }
-hold_key() {
-  xdotool windowfocus --sync "$desktop" 2>/dev/null || xdotool windowfocus "$desktop"
-  xdotool keydown "$1"
-  sleep 0.15
-  xdotool keyup "$1"
-}
+WINE_D3D_RENDERER=${WINE_D3D_RENDERER-gdi} wine_game_session "$run"
+wine_crisp_text
+wine_game_run "$run/wine/$example.exe"
 # The screen is the desktop's top-left 800 by 600 pixels.
 read -r px py <<<"$pointer"
+point() { xdotool mousemove --window "$desktop" "$px" "$py"; }
 shot=$run/wine/screen.bmp
-deadline=$((SECONDS + WINE_DEADLINE))
-until [ -s "$shot" ] || [ "$SECONDS" -ge "$deadline" ]; do
-  kill -0 "$game_pid" 2>/dev/null || { echo "FAIL: the program ended by itself"; exit 1; }
-  xdotool mousemove --window "$desktop" "$px" "$py"
-  hold_key F12
-  [ -s "$shot" ] || sleep 0.35
-done
-[ -s "$shot" ] || { echo "FAIL: F12 wrote no screen.bmp under Wine"; exit 1; }
+wine_take_shot "$shot" point || { echo "FAIL: F12 wrote no screen.bmp under Wine"; exit 1; }
 # A second picture, taken after the first: the pointer's move was seen by then.
-mv "$shot" "$run/first.bmp"
-deadline=$((SECONDS + WINE_DEADLINE))
-until [ -s "$shot" ] || [ "$SECONDS" -ge "$deadline" ]; do
-  hold_key F12
-  [ -s "$shot" ] || sleep 0.35
-done
-python3 "$source_dir/tests/e2e/screen.py" complete "$shot" || { echo "FAIL: no second screenshot"; exit 1; }
+wine_take_shot "$shot" || { echo "FAIL: no second screenshot"; exit 1; }
 cp "$shot" "$run/wine.bmp"
-while kill -0 "$game_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
-  hold_key Escape
-  for _ in $(seq 20); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-done
+wine_quit_with_escape
 
 python3 "$source_dir/tests/e2e/windows/compare_shots.py" "$run/ours.bmp" "$run/wine.bmp" "${known[@]}" ||
   { echo "FAIL: pictures differ outside the known differences (see $run)"; exit 1; }

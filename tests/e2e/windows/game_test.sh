@@ -5,12 +5,9 @@
 # Usage: game_test.sh SOURCE_DIR. Exit status 77: Wine or mingw-w64 is not installed.
 set -u
 source_dir=$(cd "$1" && pwd)
-. "$source_dir/windows/wine_session.sh"
-wine_tools_present || { echo "SKIP: wine, mingw-w64, Xvfb or xdotool missing"; exit 77; }
-
+. "$source_dir/tests/e2e/windows/wine_game_lib.sh"
+wine_game_build game
 cd "$source_dir"
-[ -f build-windows/CMakeCache.txt ] || cmake --preset windows >/dev/null || exit 1
-cmake --build --preset windows --target game >/dev/null || { echo "FAIL: Windows build"; exit 1; }
 
 # LANG_RUSSIAN is 25, SUBLANG_DEFAULT 1; an icon group is resource type 14; its one entry is
 # 32 by 32 (octal 040), 16 colours (020), 1 plane, 4 bits.
@@ -23,33 +20,11 @@ run=$source_dir/build-windows/game-run
 rm -rf "$run"
 mkdir -p "$run/game"
 cp -r data build-windows/game.exe "$run/game/"
-game_pid=
-trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; wine_session_stop' EXIT
-wine_session_start "$run/session" || { echo "FAIL: no Wine session"; exit 1; }
+wine_game_start "$run" "$run/game/game.exe"
 
-lang=${WINE_LANG-ru_RU.UTF-8}  # the locale of wine_locale, here for a program in the background
-# The bound covers the start, the screenshot and Esc, each with its own deadline below.
-(cd "$run/game" && exec env ${lang:+LANG=$lang LC_ALL=$lang} timeout $((4 * WINE_DEADLINE)) wine game.exe) &
-game_pid=$!
-desktop=$(wine_desktop_window) || { echo "FAIL: no Wine desktop window"; exit 1; }
-
-hold_key() {
-  xdotool windowfocus --sync "$desktop" 2>/dev/null || xdotool windowfocus "$desktop"
-  xdotool keydown "$1"
-  sleep 0.15
-  xdotool keyup "$1"
-}
-
-# Frames start once the program is up: hold F12 until the file appears (whole: the program
-# writes it under another name and renames it into place).
+# Frames start once the program is up.
 shot=$run/game/screen.bmp
-deadline=$((SECONDS + WINE_DEADLINE))
-until [ -s "$shot" ] || [ "$SECONDS" -ge "$deadline" ]; do
-  kill -0 "$game_pid" 2>/dev/null || { echo "FAIL: the program ended by itself"; exit 1; }
-  hold_key F12
-  [ -s "$shot" ] || sleep 0.35
-done
-[ -s "$shot" ] || { echo "FAIL: F12 wrote no screen.bmp"; exit 1; }
+wine_take_shot "$shot" || { echo "FAIL: F12 wrote no screen.bmp"; exit 1; }
 
 # The header, field by field: "BM", bfSize, reserved, bfOffBits, biSize, 800, 600, planes,
 # 16 bits, no compression, biSizeImage, then four zeros.
@@ -68,20 +43,6 @@ fi
 background=$(od -An -tx2 -v -j 54 -N 1600 "$shot" | tr -s ' ' '\n' | grep -c '^0861$\|^0421$')
 [ "$background" -gt 600 ] || { echo "FAIL: only $background of 800 bottom-row pixels are the background"; exit 1; }
 
-# Esc ends it; a press the program did not see (it reads the key once per frame) is repeated.
-status=timeout
-deadline=$((SECONDS + WINE_DEADLINE))
-while kill -0 "$game_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
-  hold_key Escape
-  for _ in $(seq 20); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-done
-if ! kill -0 "$game_pid" 2>/dev/null; then
-  wait "$game_pid"
-  status=$?
-  game_pid=
-fi
-[ "$status" = 0 ] || { echo "FAIL: exit status $status after Esc"; exit 1; }
+wine_quit_with_escape
+[ "$game_status" = 0 ] || { echo "FAIL: exit status $game_status after Esc"; exit 1; }
 echo "PASS: screen.bmp 800x600x16, 960054 bytes; Esc ended the program with status 0"

@@ -6,27 +6,15 @@
 # Usage: on_both_test.sh SOURCE_DIR. Exit status 77: Wine or mingw-w64 is not installed.
 set -u
 source_dir=$(cd "$1" && pwd)
-. "$source_dir/windows/wine_session.sh"
-wine_tools_present || { echo "SKIP: wine, mingw-w64, Xvfb or xdotool missing"; exit 77; }
-
+. "$source_dir/tests/e2e/windows/wine_game_lib.sh"
+wine_game_build on_both_tests
 cd "$source_dir"
-[ -f build-windows/CMakeCache.txt ] || cmake --preset windows >/dev/null || exit 1
-cmake --build --preset windows --target on_both_tests >/dev/null || { echo "FAIL: Windows build"; exit 1; }
 
 run=$source_dir/build-windows/on-both-run
 rm -rf "$run"
 mkdir -p "$run/work"
-trap wine_session_stop EXIT
-wine_session_start "$run/session" || { echo "FAIL: no Wine session"; exit 1; }
-# Text at the default quality follows the system's smoothing setting, which Wine takes from
-# fontconfig's; our layer draws it as a system without smoothing does, and so is the session set.
-mkdir -p "$HOME/.config/fontconfig"
-cat >"$HOME/.config/fontconfig/fonts.conf" <<'XML'
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig><match target="font"><edit name="antialias" mode="assign"><bool>false</bool></edit></match></fontconfig>
-XML
-timeout 60 wineserver -w
+wine_game_session "$run"
+wine_crisp_text
 
 status=0
 for program in build-windows/tests/test_*.exe; do
