@@ -1,19 +1,32 @@
 #!/usr/bin/env python3
 """Leaves the archive's global symbols to the names its installed headers declare.
 
-The archive's objects are linked into one relocatable object, in which every global symbol
-whose name (its first component: the function, variable or class) is not a name of the
-installed headers becomes local; the archive then holds that one object. The C++ library's
-own instantiations and operators, the compiler's and the sanitizers' reserved names and the
-program's entry `main` stay as they are.
+The archive's objects are linked into one, in which every global symbol whose name (its first
+component: the function, variable or class) is not a name of the installed headers becomes
+local; the archive then holds that one object. The C++ library's own instantiations and
+operators, the compiler's and the sanitizers' reserved names and the program's entry `main`
+stay as they are.
 
-    localize_internals.py ARCHIVE INCLUDE_DIR [TOOL=PATH...]   tools: ld nm objcopy c++filt ar
+Machine code (ELF, COFF): `ld -r` links the objects, `objcopy` localizes. In COFF the linker
+matches a COMDAT section (an inline function's copy, a `.refptr.` pointer to a variable) with a
+game's by its key's name, local or not: a localized key and the sections named after it are
+renamed `vornel.KEY`, so that a game's copy of that name is never taken for ours.
+LLVM bitcode (the browser's objects, optimised at the game's link): `llvm-link` links the
+objects, `opt`'s internalize pass localizes (it leaves what the page's JavaScript calls, which
+the sources mark used, as it is).
+
+    localize_internals.py ARCHIVE INCLUDE_DIR [TOOL=PATH...]
+    tools: ld nm objcopy objdump c++filt ar; for bitcode llvm-link and opt instead of ld, objcopy
 """
 import os
 import re
 import subprocess
 import sys
 import tempfile
+
+# Symbols that go as the variable they name: mingw-w64's pointer to a variable (in a COMDAT
+# section of its own) and AddressSanitizer's indicator of a variable's one definition.
+COMPANIONS = (".refptr.", "__odr_asan.")
 
 
 def header_names(include_dir):
@@ -54,6 +67,64 @@ def runtime_symbol(mangled, demangled):
             or name in ("std", "operator") or demangled.startswith("operator"))
 
 
+def run(command, **options):
+    return subprocess.run(command, check=True, capture_output=True, text=True, **options).stdout
+
+
+def kept_symbols(combined, tools, public):
+    """The global symbols defined in the object that stay global, and those that become local."""
+    listing = run([tools["nm"], "-g", "--defined-only", combined]).split("\n")
+    mangled = sorted({line.split()[2] for line in listing if len(line.split()) == 3})
+    bare = [next((m[len(p):] for p in COMPANIONS if m.startswith(p)), m) for m in mangled]
+    demangled = run([tools["c++filt"]], input="\n".join(bare)).split("\n")
+    keep = [m for m, b, d in zip(mangled, bare, demangled) if runtime_symbol(b, d) or first_name(d) in public]
+    kept = set(keep)
+    return keep, [m for m in mangled if m not in kept]
+
+
+def comdat_renames(combined, tools, localized):
+    """objcopy's options that rename each localized COMDAT key and the sections named after it."""
+    headers = run([tools["objdump"], "-h", combined])
+    keys = set(re.findall(r"\(COMDAT (\S+) \d+\)", headers)) & set(localized)
+    sections = re.findall(r"^\s*\d+\s+(\S+)", headers, flags=re.M)
+    options = []
+    for key in sorted(keys):
+        options += ["--redefine-sym", "%s=vornel.%s" % (key, key)]
+        for section in sections:
+            prefix, dollar, suffix = section.partition("$")
+            if dollar and suffix == key:  # .text$KEY, its .xdata$KEY and .pdata$KEY, .rdata$KEY
+                renamed = "%s$vornel.%s" % (prefix, key)
+                options += ["--rename-section", "%s=%s" % (section, renamed),
+                            "--redefine-sym", "%s=%s" % (section, renamed)]
+    return options
+
+
+def localize_machine_code(archive, tools, public, scratch):
+    combined = os.path.join(scratch, "vornel.o")
+    run([tools["ld"], "-r", "-o", combined, "--whole-archive", archive])
+    keep, localized = kept_symbols(combined, tools, public)
+    keep_file = os.path.join(scratch, "keep")
+    with open(keep_file, "w") as f:
+        f.write("\n".join(keep) + "\n")
+    run([tools["objcopy"], "--keep-global-symbols=" + keep_file, combined])
+    if "objdump" in tools:
+        renames = comdat_renames(combined, tools, localized)
+        if renames:
+            run([tools["objcopy"]] + renames + [combined])
+    return combined
+
+
+def localize_bitcode(archive, tools, public, scratch):
+    linked, combined = os.path.join(scratch, "linked.o"), os.path.join(scratch, "vornel.o")
+    run([tools["llvm-link"], "-o", linked, archive])
+    keep, _ = kept_symbols(linked, tools, public)
+    keep_file = os.path.join(scratch, "keep")
+    with open(keep_file, "w") as f:
+        f.write("\n".join(keep) + "\n")
+    run([tools["opt"], "-passes=internalize", "-internalize-public-api-file=" + keep_file, linked, "-o", combined])
+    return combined
+
+
 def main():
     archive, include_dir = os.path.abspath(sys.argv[1]), sys.argv[2]
     tools = {"ld": "ld", "nm": "nm", "objcopy": "objcopy", "c++filt": "c++filt", "ar": "ar"}
@@ -62,20 +133,12 @@ def main():
         tools[key] = value
     public = header_names(include_dir)
     with tempfile.TemporaryDirectory() as scratch:
-        combined = os.path.join(scratch, "vornel.o")
-        subprocess.run([tools["ld"], "-r", "-o", combined, "--whole-archive", archive], check=True)
-        listing = subprocess.run([tools["nm"], "-g", "--defined-only", combined], check=True, capture_output=True,
-                                 text=True).stdout.split("\n")
-        mangled = sorted({line.split()[2] for line in listing if len(line.split()) == 3})
-        demangled = subprocess.run([tools["c++filt"]], input="\n".join(mangled), check=True, capture_output=True,
-                                   text=True).stdout.split("\n")
-        keep = [m for m, d in zip(mangled, demangled) if runtime_symbol(m, d) or first_name(d) in public]
-        keep_file = os.path.join(scratch, "keep")
-        with open(keep_file, "w") as f:
-            f.write("\n".join(keep) + "\n")
-        subprocess.run([tools["objcopy"], "--keep-global-symbols=" + keep_file, combined], check=True)
+        if "opt" in tools:
+            combined = localize_bitcode(archive, tools, public, scratch)
+        else:
+            combined = localize_machine_code(archive, tools, public, scratch)
         os.remove(archive)
-        subprocess.run([tools["ar"], "rcs", archive, combined], check=True)
+        run([tools["ar"], "rcs", archive, combined])
     return 0
 
 

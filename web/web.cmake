@@ -26,6 +26,13 @@ foreach(source ${WEB_TEST_PROGRAMS})
   add_web_tool(${name} ${source})
 endforeach()
 
+# A game of functions and a variable of the framework's internal names, linked with the
+# archive a game links (tests/web/own_names_test.py).
+add_executable(own_names ${PROJECT_SOURCE_DIR}/tests/layers/own_names/own_names.cpp
+  ${PROJECT_SOURCE_DIR}/tests/layers/own_names/own_table.cpp)
+target_link_libraries(own_names PRIVATE vornel)
+vornel_add_page_program(own_names "")
+
 enable_testing()
 
 # Unit tests of the backend's parts that need no page and of the kernels' WebAssembly SIMD
@@ -42,6 +49,12 @@ target_link_libraries(test_web_units PRIVATE platform_backend platform_kernels p
 target_link_options(test_web_units PRIVATE -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH)
 find_program(NODE node REQUIRED)
 add_test(NAME web.units COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:test_web_units>)
+
+# The archive a game links defines only names its installed headers declare, and the functions
+# the page's JavaScript calls.
+add_test(NAME web.archive_symbols COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/layers/archive_symbols.py
+         $<TARGET_FILE:vornel> ${VORNEL_INCLUDE_DIR} ${CMAKE_CXX_COMPILER} nm=${VORNEL_ARCHIVE_NM}
+         js=${PROJECT_SOURCE_DIR}/web/host_library.js)
 
 # The browser tests: the page in headless Chromium, driven through its DevTools protocol.
 # They exit 77 (skipped) without Chromium or python3-websocket.

@@ -27,6 +27,11 @@ target_compile_features(vornel PUBLIC cxx_std_17)
 target_link_libraries(vornel PUBLIC ${WINDOWS_SYSTEM_LIBRARIES})
 target_link_options(vornel INTERFACE -static -mwindows -Wl,-u,WinMain)
 set_target_properties(vornel PROPERTIES VERSION ${PROJECT_VERSION})
+# Its global symbols are the names the installed headers declare, as on our platform.
+include(cmake/localize_internals.cmake)
+vornel_localize_internals(vornel)
+set_source_files_properties(${PROJECT_SOURCE_DIR}/app/win_main.cpp PROPERTIES
+  OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/cmake/localize_internals.py;${PROJECT_SOURCE_DIR}/cmake/localize_internals.cmake")
 include(cmake/install.cmake)
 
 if(VORNEL_BUILD_EXAMPLES)
@@ -40,8 +45,12 @@ if(VORNEL_BUILD_TOOLS)
   add_subdirectory(conformance)
 endif()
 
-# The tests that run on both platforms, as Windows programs in tests/ (tests/on_both/).
+# The tests that run on both platforms, as Windows programs in tests/ (tests/on_both/), and
+# the game of the framework's internal names (tests/layers/own_names/).
 if(VORNEL_TESTS)
+  add_executable(own_names EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tests/layers/own_names/own_names.cpp
+    ${PROJECT_SOURCE_DIR}/tests/layers/own_names/own_table.cpp)
+  target_link_libraries(own_names PRIVATE vornel)
   include(ExternalProject)
   ExternalProject_Add(on_both_tests
     SOURCE_DIR ${PROJECT_SOURCE_DIR}/tests/on_both

@@ -15,10 +15,9 @@ void ResetDinputSeam() {
   Attached.clear();
 }
 
-void TestHideRealJoysticks() { HostHideRealJoysticks(); }
+bool TestRealJoystickAttached() { return HostRealJoystickCount() > 0; }
 
 int TestAttachJoystick(int axes, int buttons, int hats, const char* name) {
-  HostHideRealJoysticks();
   int joystick = HostAttachVirtualJoystick(axes, buttons, hats, name);
   if (joystick >= 0) Attached.push_back(joystick);
   return joystick;

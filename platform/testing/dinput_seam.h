@@ -1,12 +1,12 @@
 // Test seam for the joystick service: virtual joysticks that the host reports and reads like real
-// ones. The machine's own joysticks are left out from the first call on, so that a test sees
-// exactly the joysticks it attached.
+// ones. The machine's own joysticks are reported too, before them: tests that count or pick
+// joysticks skip while one is attached (tests/support/real_joysticks.h).
 #pragma once
 
 #include "win32/types.h"
 
-// Leaves the machine's joysticks out without attaching any (for tests that want none).
-void TestHideRealJoysticks();
+// True while the machine has a joystick of its own attached.
+bool TestRealJoystickAttached();
 
 // Attaches a joystick; returns its number for the calls below, or -1 when the host refuses it.
 // Joysticks are reported in the order they were attached.

@@ -6,6 +6,7 @@
 #include "scene/scene.h"
 #include "shell_fixture.h"
 #include "sound/sound.h"
+#include "tests/support/real_joysticks.h"
 #include "video/video.h"
 
 namespace {
@@ -108,7 +109,7 @@ TEST_P(StartUp, SetsUpInputSoundAndVideoThenTheScene) {
     size_t stars;
     int shipX, shipY;
   } first;
-  TestHideRealJoysticks();
+  SKIP_IF_A_REAL_JOYSTICK_IS_ATTACHED();
   if (GetParam()) {
     ASSERT_GE(TestAttachJoystick(), 0);
   }

@@ -8,6 +8,7 @@
 #include "platform.h"
 #include "platform_entry.h"
 #include "testing/seam.h"
+#include "tests/support/real_joysticks.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ DIPROPDWORD ValueOf(DWORD axis, DWORD data) {
 // The input object and one device on the first attached joystick, in the joystick format.
 class JoystickDevice : public testing::Test {
  protected:
-  void SetUp() override { TestHideRealJoysticks(); }
+  void SetUp() override { SKIP_IF_A_REAL_JOYSTICK_IS_ATTACHED(); }
 
   void TearDown() override {
     if (device) device->Release();

@@ -8,6 +8,7 @@
 
 #include "input/joystick.h"
 #include "testing/seam.h"
+#include "tests/support/real_joysticks.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ const std::vector<std::string> DeviceCalls = {
 class Joystick : public testing::Test {
  protected:
   void SetUp() override {
-    TestHideRealJoysticks();
+    SKIP_IF_A_REAL_JOYSTICK_IS_ATTACHED();
     // What the last read left, as the program starts (an earlier test may have read a joystick).
     JoyGuid = GUID{};
     JoyFound = 0;

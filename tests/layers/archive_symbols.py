@@ -4,9 +4,12 @@
 Lists the archive's global symbols (nm) and asks the compiler, over every installed header,
 whether each one's name is declared there (a using-declaration of it must compile). The C++
 library's own instantiations and operators, reserved names (the compiler's and the
-sanitizers') and the program's entry `main` are left out of the question.
+sanitizers') and the program's entry `main` are left out of the question; so are, for the
+page's archive, the functions the page's JavaScript calls (js=FILE), which it marks used.
+A `.refptr.` symbol (mingw-w64's pointer to a variable) and an `__odr_asan.` one
+(AddressSanitizer's indicator of a variable's one definition) count as the variable they name.
 
-    archive_symbols.py ARCHIVE INCLUDE_DIR COMPILER
+    archive_symbols.py ARCHIVE INCLUDE_DIR COMPILER [nm=PATH] [c++filt=PATH] [js=FILE]
 """
 import os
 import re
@@ -15,15 +18,19 @@ import sys
 import tempfile
 
 
-def symbol_names(archive):
-    listing = subprocess.run(["nm", "-g", "--defined-only", "-C", archive], check=True, capture_output=True,
+def symbol_names(archive, tools):
+    listing = subprocess.run([tools["nm"], "-g", "--defined-only", archive], check=True, capture_output=True,
                              text=True).stdout
-    names = {}
+    mangled = []
     for line in listing.splitlines():
-        m = re.match(r"^[0-9a-f]+ [A-Za-z] (.*)$", line)
-        if not m:
-            continue
-        symbol = m.group(1)
+        m = re.match(r"^[0-9a-f-]+ [A-Za-z] (\S+)$", line)
+        if m:
+            symbol = m.group(1)
+            mangled.append(next((symbol[len(p):] for p in (".refptr.", "__odr_asan.") if symbol.startswith(p)), symbol))
+    demangled = subprocess.run([tools["c++filt"]], input="\n".join(mangled), check=True, capture_output=True,
+                               text=True).stdout.splitlines()
+    names = {}
+    for symbol in demangled:
         if symbol == "main" or symbol.startswith(("DW.ref.", "__", "operator")):
             continue
         bare = re.sub(r"^(vtable|typeinfo name|typeinfo|VTT|guard variable) for ", "", symbol)
@@ -47,7 +54,15 @@ def symbol_names(archive):
 
 def main():
     archive, include_dir, compiler = sys.argv[1:4]
-    names = symbol_names(archive)
+    tools = {"nm": "nm", "c++filt": "c++filt"}
+    for arg in sys.argv[4:]:
+        key, _, value = arg.partition("=")
+        tools[key] = value
+    names = symbol_names(archive, tools)
+    if "js" in tools:  # the page's JavaScript calls the program's functions as _Name(...)
+        with open(tools["js"]) as f:
+            for name in re.findall(r"\b_([A-Za-z][A-Za-z0-9_]*)\(", f.read()):
+                names.pop(name, None)
     headers = sorted(os.path.relpath(os.path.join(root, f), include_dir)
                      for root, _, files in os.walk(include_dir, followlinks=True) for f in files if f.endswith(".h"))
     with tempfile.TemporaryDirectory() as scratch:
@@ -58,7 +73,9 @@ def main():
         lines += ["namespace probe%d { using ::%s; }" % (i, n) for i, n in enumerate(order)]
         with open(probe, "w") as f:
             f.write("\n".join(lines) + "\n")
-        run = subprocess.run([compiler, "-std=c++17", "-fsyntax-only", "-fmax-errors=0", "-I", include_dir, probe],
+        version = subprocess.run([compiler, "--version"], capture_output=True, text=True).stdout
+        no_limit = "-ferror-limit=0" if re.search("clang|emscripten", version, re.I) else "-fmax-errors=0"
+        run = subprocess.run([compiler, "-std=c++17", "-fsyntax-only", no_limit, "-I", include_dir, probe],
                              capture_output=True, text=True)
     undeclared = set()
     for m in re.finditer(r"probe\.cpp:(\d+):\d+: error", run.stderr):

@@ -6,6 +6,7 @@
 
 #include "examples/pictures/pictures.h"
 #include "platform/testing/seam.h"
+#include "tests/support/real_joysticks.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class ToyTest : public testing::Test {
     ASSERT_EQ(0, chdir(GAME_SOURCE_DIR "/examples/pictures"));  // data\ is read from there
     TestSetClock(1000, 1);
     for (int key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN}) TestSetKeyHeld(key, false);
-    TestHideRealJoysticks();
+    SKIP_IF_A_REAL_JOYSTICK_IS_ATTACHED();  // the toy shows its readout for one
     ScreenWidth = 800;
     ScreenHeight = 600;
     AppActive = 1;

@@ -18,6 +18,7 @@
 #include "replay/recording_file.h"
 #include "replay/replay.h"
 #include "testing/seam.h"
+#include "tests/support/real_joysticks.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void OtherTurn(int n) {
 }
 
 TEST(PicturesReplay, AJoystickSessionReplaysFrameForFrameWithoutTheJoystick) {
+  SKIP_IF_A_REAL_JOYSTICK_IS_ATTACHED();
   char pattern[] = "/tmp/pictures-replay-XXXXXX";
   ASSERT_NE(nullptr, mkdtemp(pattern));
   std::string dir = pattern;
@@ -75,7 +77,6 @@ TEST(PicturesReplay, AJoystickSessionReplaysFrameForFrameWithoutTheJoystick) {
 
   TestSetClock(1000, 1);
   for (int key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_F12, VK_ESCAPE, (int)'1', (int)'2', (int)'3', (int)'4'}) TestSetKeyHeld(key, false);
-  TestHideRealJoysticks();
   Stick = TestAttachJoystick(2, 4, 1, "Recorded pad");
   ASSERT_GE(Stick, 0);
   ReplaySettings recording;

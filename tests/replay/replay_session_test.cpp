@@ -18,6 +18,7 @@
 #include "replay/recording_file.h"
 #include "replay/replay.h"
 #include "testing/seam.h"
+#include "tests/support/real_joysticks.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ class ReplaySession : public testing::Test {
     TestSetClock(5000);
     TestSetKeyHeld(VK_LEFT, false);
     TestSetKeyHeld('A', false);
-    TestHideRealJoysticks();
+    SKIP_IF_A_REAL_JOYSTICK_IS_ATTACHED();
     TestDriveSoundMix();
   }
   void TearDown() override {

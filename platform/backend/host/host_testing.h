@@ -31,5 +31,5 @@ bool HostSetVirtualJoystickAxis(int id, int axis, int value);
 bool HostSetVirtualJoystickButton(int id, int button, bool down);
 bool HostSetVirtualJoystickHat(int id, int hat, uint8_t bits);
 bool HostDetachVirtualJoystick(int id);  // false when it was not attached here
-// Leaves the machine's own joysticks out so that only virtual ones are reported.
-void HostHideRealJoysticks();
+// The machine's own joysticks, which the host reports before the virtual ones.
+int HostRealJoystickCount();

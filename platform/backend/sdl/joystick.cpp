@@ -2,21 +2,11 @@
 #include <string.h>
 
 #include "host/host_joystick.h"
-#include "sdl/sdl_shared.h"
 
 namespace {
 
-// The SDL device index of the n-th joystick we report, or -1.
-int DeviceIndex(int n) {
-  if (n < 0) return -1;
-  int count = SDL_NumJoysticks();
-  bool onlyVirtual = SDL_GetHintBoolean(ONLY_VIRTUAL_JOYSTICKS_HINT, SDL_FALSE);
-  for (int i = 0; i < count; i++) {
-    if (onlyVirtual && !SDL_JoystickIsVirtual(i)) continue;
-    if (n-- == 0) return i;
-  }
-  return -1;
-}
+// The SDL device index of the n-th joystick, or -1 when there are not that many.
+int DeviceIndex(int n) { return n >= 0 && n < SDL_NumJoysticks() ? n : -1; }
 
 // SDL reports -1 for an error.
 int Limited(int count, int most) { return count < 0 ? 0 : count > most ? most : count; }
@@ -38,9 +28,8 @@ void HostJoysticksStop() { SDL_QuitSubSystem(SDL_INIT_JOYSTICK); }
 
 int HostJoystickCount() {
   if (SDL_WasInit(SDL_INIT_JOYSTICK) == 0) return 0;
-  int n = 0;
-  while (DeviceIndex(n) >= 0) n++;
-  return n;
+  int count = SDL_NumJoysticks();
+  return count < 0 ? 0 : count;
 }
 
 int HostJoystickIdAt(int index) {

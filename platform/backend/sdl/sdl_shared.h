@@ -1,5 +1,5 @@
 // What the SDL glue files share: the SDL window behind a window number and the screen it
-// shows, windows lost to someone else, the key table's two directions, and the joystick filter.
+// shows, windows lost to someone else, and the key table's two directions.
 #pragma once
 
 #include "host/host_window.h"
@@ -51,7 +51,3 @@ bool SdlDisplayLost();
 
 int SdlHostKeyOf(int sdlScancode);  // 0 for a key with no host code
 int SdlScancodeOf(int key);         // 0 for a host code SDL has no key for
-
-// An SDL hint of our own: "1" leaves the machine's joysticks out, so that only virtual ones are
-// reported (tests set it to see exactly the joysticks they attach).
-#define ONLY_VIRTUAL_JOYSTICKS_HINT "GAME_ONLY_VIRTUAL_JOYSTICKS"

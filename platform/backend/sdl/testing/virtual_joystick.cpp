@@ -2,7 +2,6 @@
 
 #include "host/host_joystick.h"
 #include "host/host_testing.h"
-#include "sdl/sdl_shared.h"
 
 namespace {
 
@@ -76,4 +75,14 @@ bool HostDetachVirtualJoystick(int id) {
   return true;
 }
 
-void HostHideRealJoysticks() { SDL_SetHint(ONLY_VIRTUAL_JOYSTICKS_HINT, "1"); }
+// SDL 2.26 has no setting that leaves the machine's joysticks out of its list (its lists of
+// devices to ignore are for game controllers), so the tests look for them instead.
+int HostRealJoystickCount() {
+  if (!HostJoysticksStart()) return 0;
+  int real = 0;
+  int count = SDL_NumJoysticks();
+  for (int i = 0; i < count; i++)
+    if (!SDL_JoystickIsVirtual(i)) real++;
+  HostJoysticksStop();
+  return real;
+}
