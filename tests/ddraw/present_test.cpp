@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/host_screen.h"
 #include "layer_helpers.h"
 #include "testing/seam.h"
 #include "platform.h"
@@ -206,6 +207,69 @@ TEST_F(Present, FramesThatChangeLittleShowEveryChangeAndKeepTheRest) {
       expectWindow("the first frame in a window");
     }
   }
+}
+
+// The program's waits ready the window's pixels (HostPrepareScreens): before the first
+// picture, between pictures and after Alt+Enter gave the window new pixels. What the window
+// shows stays as drawn, and a frame that changes little still finds the rest kept.
+TEST_F(Present, ReadyingTheWindowsPixelsWhileWaitingLeavesThemAsShown) {
+  Start(16);
+  auto expectPicture = [&](const char* step, int redBandTop) {
+    int w = 0, h = 0;
+    ASSERT_TRUE(TestWindowSize(Window, &w, &h));
+    int sw = w, sh = w * 3 / 4;
+    if (sh > h) sh = h, sw = h * 4 / 3;
+    int x0 = (w - sw) / 2, y0 = (h - sh) / 2;
+    for (int sy : {0, 150, 299, redBandTop, redBandTop + 9, 450, 599})
+      for (int sx : {0, 63, 64, 400, 799}) {
+        bool red = sy >= redBandTop && sy < redBandTop + 10;
+        BYTE r = 1, g = 1, b = 1;
+        int x = x0 + (sx * sw + sw / 2) / 800, y = y0 + (sy * sh + sh / 2) / 600;
+        ASSERT_TRUE(TestWindowPixel(Window, x, y, &r, &g, &b));
+        EXPECT_EQ(r, red ? 255 : 0) << step << ": " << sx << "," << sy;
+        EXPECT_EQ(b, red ? 0 : 255) << step << ": " << sx << "," << sy;
+      }
+  };
+  Fill(NULL, 0x001F);
+  RECT band = {0, 300, 800, 310};
+  Fill(&band, 0xF800);
+  Show();
+  expectPicture("the first picture", 300);
+  Fill(&band, 0x001F);
+  band = RECT{0, 400, 800, 410};
+  Fill(&band, 0xF800);
+  Show();
+  expectPicture("the band moved", 400);
+  // Pixels readied while they hold what was shown: the next frame shows only the band's
+  // tiles, and the rest must still be there.
+  HostPrepareScreens();
+  Fill(&band, 0x001F);
+  band = RECT{0, 200, 800, 210};
+  Fill(&band, 0xF800);
+  Show();
+  expectPicture("the band moved again", 200);
+  HostPrepareScreens();  // readied already: nothing more to do
+  Fill(&band, 0x001F);
+  band = RECT{0, 100, 800, 110};
+  Fill(&band, 0xF800);
+  Show();
+  expectPicture("and again", 100);
+  // Alt+Enter: into a window, whose pixels are readied before anything is shown in them.
+  TestInjectKey(Window, VK_MENU, true);
+  TestInjectKey(Window, VK_RETURN, true, false, true);
+  TestInjectKey(Window, VK_RETURN, false, false, true);
+  TestInjectKey(Window, VK_MENU, false);
+  MSG m;
+  while (PeekMessageA(&m, NULL, 0, 0, PM_REMOVE)) {
+  }
+  HostPrepareScreens();
+  Show();
+  expectPicture("in a window", 100);
+  Fill(&band, 0x001F);
+  band = RECT{0, 500, 800, 510};
+  Fill(&band, 0xF800);
+  Show();
+  expectPicture("the band moved in a window", 500);
 }
 
 // Every window pixel of the picture shows its nearest screen pixel, and nothing else is

@@ -34,6 +34,12 @@ struct HostRect {
 };
 void HostShowPixelRects(HostWindow window, const HostRect* rects, int count);
 
+// Readies the pixels of every window that shows a screen before they are next locked: where
+// the host gives a window new pixels (a new display mode, a resize), their memory is taken
+// now rather than page by page in the first present. Their content is left as it is. Meant
+// for time the program spends waiting; cheap once done.
+void HostPrepareScreens();
+
 struct HostPlacement {
   int x, y, width, height;
 };

@@ -107,6 +107,31 @@ void HostShowPixelRects(HostWindow window, const HostRect* rects, int count) {
   if (count > 0) SDL_UpdateWindowSurfaceRects(sdl, reinterpret_cast<const SDL_Rect*>(rects), count);
 }
 
+// A new window surface (X11: shared memory) gets its pages at the first write to each, some
+// microseconds a page: about a millisecond for a full-screen window, in the first present
+// after the wait of the frame. Read here, the pages are taken while the program waits, and
+// the conversion then writes to memory that is there.
+void HostPrepareScreens() {
+  for (ScreenRecord& r : Sdl.screen.screens) {
+    if (r.window == 0 || SdlWindowLost(r.window)) continue;
+    SDL_Window* sdl = SdlWindowOf(r.window);
+    SDL_Surface* surface = sdl ? SDL_GetWindowSurface(sdl) : NULL;
+    if (surface == NULL || surface->pixels == NULL) continue;
+    // SDL may make the next surface where the last one was: its pixels and size tell them apart.
+    SdlState::PreparedPixels now{surface, surface->pixels, surface->w, surface->h};
+    if (now.surface == r.prepared.surface && now.pixels == r.prepared.pixels && now.width == r.prepared.width &&
+        now.height == r.prepared.height)
+      continue;
+    r.prepared = now;
+    const volatile uint8_t* bytes = static_cast<const volatile uint8_t*>(surface->pixels);
+    size_t size = (size_t)surface->pitch * (size_t)surface->h;
+    uint8_t sum = 0;
+    for (size_t at = 0; at < size; at += 4096) sum += bytes[at];
+    if (size > 0) sum += bytes[size - 1];
+    (void)sum;
+  }
+}
+
 void SdlWindowUncovered(HostWindow window) {
   if (window == Sdl.screen.shownWindow) Sdl.screen.shownWindow = 0;
 }
@@ -129,7 +154,7 @@ void HostShowScreen(HostWindow window, int width, int height) {
         r = &slot;
         break;
       }
-  if (r != NULL) *r = ScreenRecord{window, width, height, false};
+  if (r != NULL) *r = ScreenRecord{window, width, height, false, {}};
   // The window's own framebuffer: one backed by a renderer texture presents slowly.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (r != NULL && !SdlWindowManagerRuns(sdl)) {

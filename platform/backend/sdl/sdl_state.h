@@ -18,12 +18,19 @@ struct SdlState {
     void* alsa = nullptr;  // our hold on the ALSA library while SDL may use it
   } audio;
 
+  // The window surface whose memory HostPrepareScreens took last.
+  struct PreparedPixels {
+    SDL_Surface* surface;
+    void* pixels;
+    int width, height;
+  };
   // The screen each window shows once a display mode is set. The program has one window; a
   // few slots keep tests that make several honest.
   struct ScreenRecord {
     HostWindow window;  // 0: a free slot
     int width, height;
     bool coversDesktop;  // full screen made by the backend, where no window manager does it
+    PreparedPixels prepared;
   };
   struct Screen {
     ScreenRecord screens[8] = {};

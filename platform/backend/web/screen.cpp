@@ -80,6 +80,9 @@ void HostShowPixels(HostWindow window) {
   WebWaitAfterFrame();
 }
 
+// The canvas's pixels are the page's own memory, taken when the window is sized.
+void HostPrepareScreens() {}
+
 void HostShowPixelRects(HostWindow window, const HostRect* rects, int count) {
   (void)rects, (void)count;
   HostShowPixels(window);

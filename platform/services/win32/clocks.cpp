@@ -10,6 +10,7 @@
 #include <errno.h>
 #include <time.h>
 
+#include "host/host_screen.h"
 #include "replay/replay.h"
 #include "seam_points.h"
 #include "win32/kernel.h"
@@ -34,6 +35,7 @@ DWORD ReadProgramClock() {
   unsigned calls = TheLayerCallCount.load(std::memory_order_relaxed);
   long long wake = Planner.BeforeRead(ms, calls);
   if (wake >= 0) {
+    HostPrepareScreens();  // the program waits: a new screen's memory is taken now
     SleepUntilNs(wake * NsPerMs);
     ms = MonotonicNs() / NsPerMs;
   }
