@@ -2,7 +2,7 @@
 #include <stdio.h>
 
 #include "app/app.h"
-#include "app/program_end.h"
+#include "app/shell_parts.h"
 #include "input/joystick.h"
 #include "sound/sound.h"
 #include "video/video.h"

@@ -1,5 +1,5 @@
 // Frame pacing by sleeping, on the platform's steady high-resolution clock.
-#include "app/frame_wait.h"
+#include "app/shell_parts.h"
 
 #include "app/app.h"
 

@@ -1,7 +1,7 @@
 #include "app/framework_entry.h"
 #include "app/globals.h"
 #include "app/app.h"
-#include "app/program_end.h"
+#include "app/shell_parts.h"
 
 int ScreenWidth = 1024;
 int ScreenHeight = 768;

@@ -3,7 +3,7 @@
 // since the previous start, so that a tap shorter than a frame is seen once.
 #include "app/app.h"
 #include "app/framework_entry.h"
-#include "app/key_presses.h"
+#include "app/shell_parts.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// Mouse, button and character state, written by WindowProc and read by game code.
+// Mouse, button and character state, written by WindowProc and read by game code, and whether
+// the system's pointer shows.
 #include "app/app.h"
 #include "app/framework_entry.h"
 
@@ -24,4 +25,14 @@ void StartPointerState() {
   CharCode = 0;
   CharParam = 0;
   CharReady = 0;
+}
+
+// Shown or hidden whatever the display count stands at: the platform shows the pointer while
+// its count is 0 or more. The count moves by one a call; a bound keeps a platform that refuses
+// from looping on.
+void ShowPointer(bool shown) {
+  for (int i = 0; i < 64; i++) {
+    int count = ShowCursor(shown ? TRUE : FALSE);
+    if (shown ? count >= 0 : count < 0) return;
+  }
 }

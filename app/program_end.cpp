@@ -1,5 +1,5 @@
 // The quit key and the game's exit handler.
-#include "app/program_end.h"
+#include "app/shell_parts.h"
 
 #include "app/app.h"
 

@@ -1,5 +1,5 @@
-// The game's own folder below the platform's application-data folder, named after the window's
-// title.
+// The main window's title, which the game sets, and the game's own folder below the platform's
+// application-data folder, named after that title.
 #include <string.h>
 
 #include "app/app.h"
@@ -30,6 +30,11 @@ void NameFromTitle(char* name, int size) {
 }
 
 }  // namespace
+
+void SetGameTitle(const char* title) {
+  if (MainWindow == NULL || title == NULL) return;
+  SetWindowTextA(MainWindow, title);
+}
 
 // Made once: later calls give the same path, also if the title changes.
 const char* SaveFolder() {

@@ -3,9 +3,8 @@
 #include <stdio.h>
 
 #include "app/app.h"
-#include "frame_wait.h"
 #include "framework_entry.h"
-#include "program_end.h"
+#include "shell_parts.h"
 #include "input/joystick.h"
 #include "sound/sound.h"
 #include "video/video.h"

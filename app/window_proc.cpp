@@ -1,8 +1,7 @@
 // The window procedure: activation, mouse, buttons and characters into the pointer state, key
 // and button presses into their counts, and the program's teardown when the window goes.
 #include "app/app.h"
-#include "app/key_presses.h"
-#include "app/program_end.h"
+#include "app/shell_parts.h"
 #include "input/joystick.h"
 #include "sound/sound.h"
 #include "video/video.h"

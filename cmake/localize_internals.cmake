@@ -31,8 +31,11 @@ function(vornel_localize_internals target)
   else()
     set(tools ld=${CMAKE_LINKER} nm=${CMAKE_NM} objcopy=${CMAKE_OBJCOPY} ar=${CMAKE_AR})
     set(VORNEL_ARCHIVE_NM ${CMAKE_NM} PARENT_SCOPE)
+    # For the COMDAT sections' keys: ELF's groups, COFF's sections.
     if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
-      list(APPEND tools objdump=${CMAKE_OBJDUMP})  # for the COMDAT sections' keys
+      list(APPEND tools objdump=${CMAKE_OBJDUMP})
+    else()
+      list(APPEND tools readelf=${CMAKE_READELF})
     endif()
   endif()
   add_custom_command(TARGET ${target} POST_BUILD

@@ -28,8 +28,8 @@ endforeach()
 
 # A game of functions and a variable of the framework's internal names, linked with the
 # archive a game links (tests/web/own_names_test.py).
-add_executable(own_names ${PROJECT_SOURCE_DIR}/tests/layers/own_names/own_names.cpp
-  ${PROJECT_SOURCE_DIR}/tests/layers/own_names/own_table.cpp)
+add_executable(own_names ${PROJECT_SOURCE_DIR}/tests/e2e/own_names/own_names.cpp
+  ${PROJECT_SOURCE_DIR}/tests/e2e/own_names/own_table.cpp)
 target_link_libraries(own_names PRIVATE vornel)
 vornel_add_page_program(own_names "")
 

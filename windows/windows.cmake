@@ -46,10 +46,10 @@ if(VORNEL_BUILD_TOOLS)
 endif()
 
 # The tests that run on both platforms, as Windows programs in tests/ (tests/on_both/), and
-# the game of the framework's internal names (tests/layers/own_names/).
+# the game of the framework's internal names (tests/e2e/own_names/).
 if(VORNEL_TESTS)
-  add_executable(own_names EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tests/layers/own_names/own_names.cpp
-    ${PROJECT_SOURCE_DIR}/tests/layers/own_names/own_table.cpp)
+  add_executable(own_names EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tests/e2e/own_names/own_names.cpp
+    ${PROJECT_SOURCE_DIR}/tests/e2e/own_names/own_table.cpp)
   target_link_libraries(own_names PRIVATE vornel)
   include(ExternalProject)
   ExternalProject_Add(on_both_tests

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "app/frame_wait.h"
+#include "app/shell_parts.h"
 #include "shell_fixture.h"
 
 namespace {

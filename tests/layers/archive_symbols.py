@@ -2,9 +2,10 @@
 """The archive a game links defines no global name that its installed headers do not declare.
 
 Lists the archive's global symbols (nm) and asks the compiler, over every installed header,
-whether each one's name is declared there (a using-declaration of it must compile). The C++
-library's own instantiations and operators, reserved names (the compiler's and the
-sanitizers') and the program's entry `main` are left out of the question; so are, for the
+whether each one's name is declared there (a using-declaration of it must compile). Of the C++
+library's own instantiations and operators, the names they are over are asked about (those
+of std::unique_ptr<Font>: Font). Reserved names (the compiler's and the sanitizers') and the
+program's entry `main` are left out of the question; so are, for the
 page's archive, the functions the page's JavaScript calls (js=FILE), which it marks used.
 A `.refptr.` symbol (mingw-w64's pointer to a variable) and an `__odr_asan.` one
 (AddressSanitizer's indicator of a variable's one definition) count as the variable they name.
@@ -16,6 +17,13 @@ import re
 import subprocess
 import sys
 import tempfile
+
+
+# The words of the language in a demangled symbol, beside names.
+KEYWORDS = {"void", "bool", "char", "wchar_t", "char8_t", "char16_t", "char32_t", "short", "int", "long", "signed",
+            "unsigned", "float", "double", "const", "volatile", "decltype", "nullptr", "auto", "operator", "new",
+            "delete", "std", "anonymous", "namespace", "lambda", "unnamed", "type", "for", "typeinfo", "name",
+            "vtable", "VTT", "guard", "variable", "abi", "cxx11"}
 
 
 def symbol_names(archive, tools):
@@ -31,7 +39,13 @@ def symbol_names(archive, tools):
                                text=True).stdout.splitlines()
     names = {}
     for symbol in demangled:
-        if symbol == "main" or symbol.startswith(("DW.ref.", "__", "operator")):
+        if symbol == "main" or symbol.startswith("DW.ref."):
+            continue
+        if symbol.startswith(("operator", "__")) or re.match(r"^(\w+ )*(std|__\w+)::", symbol):
+            # The C++ library's and the compiler's own: the names it is instantiated over count.
+            for mention in re.finditer(r"(::~?)?(?<!\w)([A-Za-z_]\w*)", symbol):
+                if not mention.group(1) and mention.group(2) not in KEYWORDS and not mention.group(2).startswith("__"):
+                    names.setdefault(mention.group(2), symbol)
             continue
         bare = re.sub(r"^(vtable|typeinfo name|typeinfo|VTT|guard variable) for ", "", symbol)
         bare = re.sub(r"\[abi:[^\]]*\]", "", bare)

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """A game whose own functions and variable carry names the framework uses inside
-(tests/layers/own_names/) links against the page's archive, and each side calls its own: the
-game saw its own start called once, by itself, and its own table as it made it, and it ends
-with status 0."""
+(tests/e2e/own_names/) links against the page's archive, and each side calls its own: the
+game saw its own start called once, by itself, its own table as it made it and its own
+timers, and it ends with status 0."""
 import unittest
 
 import web_lib
@@ -14,7 +14,7 @@ class OwnNamesTest(web_lib.SharedBrowserTest):
         page.wait_for("Module.ended === true", 60, "the program's end; the page says %r" % page.status())
         self.assertEqual(page.evaluate("Module.exitStatus"), 0)
         seen = web_lib.download(self.run_, page, "own_names.txt").decode()
-        self.assertEqual(seen.strip(), "starts 1, table kept")
+        self.assertEqual(seen.strip(), "starts 1, table kept, timers 3 2")
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
-// The display device: cooperative level, display mode, creation of surfaces and palettes.
+// The display device: cooperative level, display mode, creation of surfaces and palettes; and
+// the service's state, started with the first device and stopped by DdrawStop.
 #include "ddraw/ddraw_state.h"
 
 #include <stdio.h>
@@ -13,6 +14,20 @@
 #include "shared/no_throw.h"
 
 const GUID IID_IDirectDraw7 = {0x15e65ec0, 0x3b9c, 0x11d2, {0xb9, 0x2f, 0x00, 0x60, 0x97, 0x97, 0xea, 0x5b}};
+
+ServiceState<DdrawState> DdrawService;
+
+void DdrawStop() {
+  DdrawState* ddraw = DdrawService.IfStarted();
+  if (ddraw == nullptr) return;
+  // What the program never released is reclaimed here. A back buffer goes with its primary,
+  // so primaries and plain surfaces go first; their contexts and palettes go with them.
+  for (bool backBuffers : {false, true})
+    for (IDirectDrawSurface7* handle : ddraw->surfaces.Handles())
+      if (DdrawSurface* s = ddraw->surfaces.Find(handle))
+        if (s->isBackBuffer == backBuffers) DeleteSurface(s);
+  DdrawService.Stop();
+}
 
 HRESULT WINAPI DirectDrawCreateEx(GUID* driver, LPVOID* device, REFIID iid, IUnknown* outer) {
   LONG hr;

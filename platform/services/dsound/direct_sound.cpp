@@ -1,4 +1,5 @@
-// The device object: cooperative level and the making of buffers.
+// The device object: cooperative level and the making of buffers; and the service's state,
+// started with the first device and stopped by DsoundStop.
 #include <stdlib.h>
 #include <string.h>
 
@@ -7,8 +8,10 @@
 #include "dsound/dsound_objects.h"
 #include "dsound/dsound_state.h"
 #include "dsound/mixer.h"
+#include "host/host_audio.h"
 #include "seam_points.h"
 #include "shared/no_throw.h"
+#include "shared/service_state.h"
 
 namespace {
 
@@ -52,7 +55,21 @@ bool IsEmptyGuid(const GUID* guid) {
   return memcmp(guid, &empty, sizeof empty) == 0;
 }
 
+ServiceState<DsoundState> State;
+
 }  // namespace
+
+DsoundState& Dsound() { return State.Get(); }
+DsoundState* DsoundIfStarted() { return State.IfStarted(); }
+
+void DsoundStop() {
+  DsoundState* dsound = State.IfStarted();
+  if (dsound == nullptr) return;
+  // The audio thread reads the buffers: it ends before they go.
+  if (dsound->users > 0) HostCloseAudioOutput();
+  SeamMixerOpened(nullptr);
+  State.Stop();
+}
 
 HRESULT WINAPI DirectSoundCreate(LPGUID device, LPDIRECTSOUND* directSound, LPUNKNOWN outer) {
   if (directSound != nullptr) *directSound = nullptr;

@@ -1,4 +1,5 @@
-// Device contexts over pixel buffers and their drawing state, and the stock objects.
+// Device contexts over pixel buffers and their drawing state, the stock objects, and the
+// drawing service's state, started at the first call that needs it and stopped by GdiStop.
 #include "gdi/gdi_objects.h"
 
 #include <memory>
@@ -6,10 +7,16 @@
 #include "gdi/fonts.h"
 #include "gdi/gdi_state.h"
 #include "shared/no_throw.h"
+#include "shared/service_state.h"
 
 namespace {
+ServiceState<GdiState> State;
 StockObject StockObjects[] = {{WHITE_BRUSH}, {1}, {2}, {3}, {BLACK_BRUSH}};
 }  // namespace
+
+GdiState& Gdi() { return State.Get(); }
+GdiState* GdiIfStarted() { return State.IfStarted(); }
+void GdiStop() { State.Stop(); }
 
 HDC CreateBufferContext(const PixelBuffer& buffer) {
   return NoThrow<HDC>(NULL, [&] {

@@ -1,4 +1,5 @@
-// The framework's state around a run of WinMain.
+// The framework's state around a run of WinMain: every part's globals started afresh, and the
+// objects of a run released at its end.
 #include "app/app.h"
 #include "app/framework_entry.h"
 #include "input/joystick.h"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # A game that defines functions and a variable of the framework's internal names links against
-# the archive, and each side calls its own: the game sees its own start called once (by itself)
-# and its own table as it made it, after the framework started (and cleared its own table).
+# the archive, and each side calls its own: the game sees its own start called once (by itself),
+# its own table as it made it after the framework started (and cleared its own table), and its
+# own vector of its own timers, which the framework's growing list of timers leaves whole.
 # Usage: own_names_test.sh linux PROGRAM SOURCE_DIR
 #        own_names_test.sh windows SOURCE_DIR   (builds the Windows preset's own_names.exe, runs
 #                                                it under Wine; 77 where Wine or mingw-w64 is missing)
 set -u
 platform=$1
-expected="starts 1, table kept"
+expected="starts 1, table kept, timers 3 2"
 if [ "$platform" = linux ]; then
   program=$2
   source_dir=$(cd "$3" && pwd)
