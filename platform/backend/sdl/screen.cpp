@@ -116,6 +116,8 @@ void HostShowPixelRects(HostWindow window, const HostRect* rects, int count) {
 // after the wait of the frame. Read here, the pages are taken while the program waits, and
 // the conversion then writes to memory that is there.
 void HostPrepareScreens() {
+  // Only where SDL's video may be called: a clock polled on another thread readies nothing.
+  if (SDL_ThreadID() != Sdl.screen.screensThread) return;
   for (ScreenRecord& r : Sdl.screen.screens) {
     if (r.window == 0 || SdlWindowLost(r.window)) continue;
     SDL_Window* sdl = SdlWindowOf(r.window);
@@ -159,6 +161,7 @@ void HostShowScreen(HostWindow window, int width, int height) {
         break;
       }
   if (r != NULL) *r = ScreenRecord{window, width, height, false, {}};
+  Sdl.screen.screensThread = SDL_ThreadID();
   // The window's own framebuffer: one backed by a renderer texture presents slowly.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (r != NULL && !SdlWindowManagerRuns(sdl)) {

@@ -34,6 +34,7 @@ struct SdlState {
   };
   struct Screen {
     ScreenRecord screens[8] = {};
+    unsigned long screensThread = 0;  // SDL's id of the thread that set the display modes
     // The image drawn in place of a window surface of another format, its pixels beyond the
     // last size black as a new image's; freed when the video stops.
     uint32_t* image = nullptr;
