@@ -37,6 +37,16 @@ class Present : public ::testing::Test {
     RECT whole = {0, 0, 800, 600};
     ASSERT_EQ(primary->BltFast(0, 0, screen, &whole, DDBLTFAST_WAIT), DD_OK);
   }
+  // Alt+Enter pressed and released, the window's messages then taken.
+  void SwitchWithAltEnter() {
+    TestInjectKey(Window, VK_MENU, true);
+    TestInjectKey(Window, VK_RETURN, true, false, true);
+    TestInjectKey(Window, VK_RETURN, false, false, true);
+    TestInjectKey(Window, VK_MENU, false);
+    MSG m;
+    while (PeekMessageA(&m, NULL, 0, 0, PM_REMOVE)) {
+    }
+  }
   void ExpectWindowPixel(int x, int y, BYTE r, BYTE g, BYTE b) {
     BYTE rr = 1, gg = 1, bb = 1;
     ASSERT_TRUE(TestWindowPixel(Window, x, y, &rr, &gg, &bb)) << x << "," << y;
@@ -196,13 +206,7 @@ TEST_F(Present, FramesThatChangeLittleShowEveryChangeAndKeepTheRest) {
     show();
     expectWindow("the screen again");
     if (pass == 0) {  // Alt+Enter: into a window
-      TestInjectKey(Window, VK_MENU, true);
-      TestInjectKey(Window, VK_RETURN, true, false, true);
-      TestInjectKey(Window, VK_RETURN, false, false, true);
-      TestInjectKey(Window, VK_MENU, false);
-      MSG m;
-      while (PeekMessageA(&m, NULL, 0, 0, PM_REMOVE)) {
-      }
+      SwitchWithAltEnter();
       show();
       expectWindow("the first frame in a window");
     }
@@ -255,13 +259,7 @@ TEST_F(Present, ReadyingTheWindowsPixelsWhileWaitingLeavesThemAsShown) {
   Show();
   expectPicture("and again", 100);
   // Alt+Enter: into a window, whose pixels are readied before anything is shown in them.
-  TestInjectKey(Window, VK_MENU, true);
-  TestInjectKey(Window, VK_RETURN, true, false, true);
-  TestInjectKey(Window, VK_RETURN, false, false, true);
-  TestInjectKey(Window, VK_MENU, false);
-  MSG m;
-  while (PeekMessageA(&m, NULL, 0, 0, PM_REMOVE)) {
-  }
+  SwitchWithAltEnter();
   HostPrepareScreens();
   Show();
   expectPicture("in a window", 100);

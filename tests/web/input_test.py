@@ -3,7 +3,6 @@
 prints every input message): keys by their position to the platform's virtual keys and scan
 codes, typed characters in the program's code page, the mouse in screen pixels of the scaled
 screen with its buttons and double clicks, and a hidden page as a deactivated window."""
-import time
 
 import web_lib
 from demo_test import HIDE, SHOW
@@ -41,7 +40,7 @@ KEYS = [
 CONTROL_CHARACTERS = {"Enter": 13, "Tab": 9, "Backspace": 8}
 
 
-class InputTest(web_lib.SharedBrowserTest):
+class InputTest(web_lib.ConsoleLinesTest):
     def setUp(self):
         self.page = self.run_.open("input_log")
         self.page.wait_for("!!document.title && Module.webFrames > 2", 30, "the first frames")
@@ -55,17 +54,7 @@ class InputTest(web_lib.SharedBrowserTest):
         self.assertEqual(self.page.errors, [])
         self.page.close()
 
-    def lines(self):
-        return [line for line in self.page.console if line.startswith("input: ")]
-
-    def expect(self, wanted, timeout=30):
-        """Waits until the program has printed these lines next (after those already seen)."""
-        deadline = time.time() + timeout
-        while len(self.lines()) < self.seen + len(wanted) and time.time() < deadline:
-            time.sleep(0.05)
-        got = self.lines()[self.seen:self.seen + len(wanted)]
-        self.seen += len(got)
-        self.assertEqual(got, wanted)
+    PREFIX = "input: "
 
     def press(self, code, key, text):
         params = {"type": "keyDown", "code": code, "key": key}

@@ -3,24 +3,13 @@
 backend as a new run expects to find it. A key held as the first run ends is not held in the
 second, the cursor the first hid shows again, and a page hidden across the stop shows the
 second run's window inactive."""
-import time
 
 import web_lib
 from demo_test import HIDE, SHOW
 
 
-class RunsTest(web_lib.SharedBrowserTest):
-    def lines(self):
-        return [line for line in self.page.console if line.startswith("runs: ")]
-
-    def expect(self, wanted, timeout=30):
-        """Waits until the program has printed these lines next (after those already seen)."""
-        deadline = time.time() + timeout
-        while len(self.lines()) < self.seen + len(wanted) and time.time() < deadline:
-            time.sleep(0.05)
-        got = self.lines()[self.seen:self.seen + len(wanted)]
-        self.seen += len(got)
-        self.assertEqual(got, wanted)
+class RunsTest(web_lib.ConsoleLinesTest):
+    PREFIX = "runs: "
 
     def test_the_second_run_starts_as_the_first_did(self):
         self.page = self.run_.open("two_runs")

@@ -59,6 +59,25 @@ class SharedBrowserTest(unittest.TestCase):
         cls.run_.__exit__(None, None, None)
 
 
+class ConsoleLinesTest(SharedBrowserTest):
+    """Tests of a program that prints what it was given as console lines beginning with PREFIX;
+    self.page is the page, self.seen the lines already expected."""
+
+    PREFIX = ""
+
+    def lines(self):
+        return [line for line in self.page.console if line.startswith(self.PREFIX)]
+
+    def expect(self, wanted, timeout=30):
+        """Waits until the program has printed these lines next (after those already seen)."""
+        deadline = time.time() + timeout
+        while len(self.lines()) < self.seen + len(wanted) and time.time() < deadline:
+            time.sleep(0.05)
+        got = self.lines()[self.seen:self.seen + len(wanted)]
+        self.seen += len(got)
+        self.assertEqual(got, wanted)
+
+
 def scene_pixels(*args):
     """Runs a check of tests/e2e/scene_pixels.py; returns (passed, what it printed)."""
     script = os.path.join(SOURCE_DIR, "tests", "e2e", "scene_pixels.py")
