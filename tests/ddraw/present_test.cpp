@@ -234,39 +234,33 @@ TEST_F(Present, ReadyingTheWindowsPixelsWhileWaitingLeavesThemAsShown) {
         EXPECT_EQ(b, red ? 0 : 255) << step << ": " << sx << "," << sy;
       }
   };
-  Fill(NULL, 0x001F);
+  // The red band, ten rows high, drawn at top (the last one cleared) and the screen shown.
   RECT band = {0, 300, 800, 310};
-  Fill(&band, 0xF800);
-  Show();
+  auto showBandAt = [&](int top) {
+    Fill(&band, 0x001F);
+    band = RECT{0, top, 800, top + 10};
+    Fill(&band, 0xF800);
+    Show();
+  };
+  Fill(NULL, 0x001F);
+  showBandAt(300);
   expectPicture("the first picture", 300);
-  Fill(&band, 0x001F);
-  band = RECT{0, 400, 800, 410};
-  Fill(&band, 0xF800);
-  Show();
+  showBandAt(400);
   expectPicture("the band moved", 400);
   // Pixels readied while they hold what was shown: the next frame shows only the band's
   // tiles, and the rest must still be there.
   HostPrepareScreens();
-  Fill(&band, 0x001F);
-  band = RECT{0, 200, 800, 210};
-  Fill(&band, 0xF800);
-  Show();
+  showBandAt(200);
   expectPicture("the band moved again", 200);
   HostPrepareScreens();  // readied already: nothing more to do
-  Fill(&band, 0x001F);
-  band = RECT{0, 100, 800, 110};
-  Fill(&band, 0xF800);
-  Show();
+  showBandAt(100);
   expectPicture("and again", 100);
   // Alt+Enter: into a window, whose pixels are readied before anything is shown in them.
   SwitchWithAltEnter();
   HostPrepareScreens();
   Show();
   expectPicture("in a window", 100);
-  Fill(&band, 0x001F);
-  band = RECT{0, 500, 800, 510};
-  Fill(&band, 0xF800);
-  Show();
+  showBandAt(500);
   expectPicture("the band moved in a window", 500);
 }
 
