@@ -37,7 +37,8 @@ class Present : public ::testing::Test {
     RECT whole = {0, 0, 800, 600};
     ASSERT_EQ(primary->BltFast(0, 0, screen, &whole, DDBLTFAST_WAIT), DD_OK);
   }
-  // Alt+Enter pressed and released, the window's messages then taken.
+  // Alt+Enter pressed and released, the window's messages then taken: the switch's Enter
+  // reaches the program as no key message.
   void SwitchWithAltEnter() {
     TestInjectKey(Window, VK_MENU, true);
     TestInjectKey(Window, VK_RETURN, true, false, true);
@@ -45,6 +46,8 @@ class Present : public ::testing::Test {
     TestInjectKey(Window, VK_MENU, false);
     MSG m;
     while (PeekMessageA(&m, NULL, 0, 0, PM_REMOVE)) {
+      bool key = m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN || m.message == WM_KEYUP || m.message == WM_SYSKEYUP;
+      EXPECT_FALSE(key && m.wParam == VK_RETURN) << "message " << m.message;
     }
   }
   void ExpectWindowPixel(int x, int y, BYTE r, BYTE g, BYTE b) {
@@ -113,15 +116,7 @@ TEST_F(Present, AltEnterSwitchesBetweenAWindowAndTheFullScreenUnseen) {
   Fill(&corner, 0x001F);
   const int expected[][2] = {{800, 600}, {1024, 768}, {800, 600}};
   for (const auto& size : expected) {
-    TestInjectKey(Window, VK_MENU, true);
-    TestInjectKey(Window, VK_RETURN, true, false, true);
-    TestInjectKey(Window, VK_RETURN, false, false, true);
-    TestInjectKey(Window, VK_MENU, false);
-    MSG m;
-    while (PeekMessageA(&m, NULL, 0, 0, PM_REMOVE)) {
-      bool key = m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN || m.message == WM_KEYUP || m.message == WM_SYSKEYUP;
-      EXPECT_FALSE(key && m.wParam == VK_RETURN) << "message " << m.message;
-    }
+    SwitchWithAltEnter();
     Show();
     int w = 0, h = 0;
     ASSERT_TRUE(TestWindowSize(Window, &w, &h));
