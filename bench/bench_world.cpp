@@ -1,6 +1,5 @@
 #include "bench/bench_world.h"
 
-#include <fontconfig/fontconfig.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -8,6 +7,7 @@
 
 #include <string>
 
+#include "bench/twin_font.h"
 #include "platform/testing/seam.h"
 #include "scene/scene.h"
 #include "video/video.h"
@@ -55,37 +55,6 @@ SDL_Surface* SdlCopyOf(IDirectDrawSurface7* surface) {
   return copy;
 }
 
-std::string FontFile(const char* pattern) {
-  std::string file;
-  FcPattern* p = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
-  FcConfigSubstitute(NULL, p, FcMatchPattern);
-  FcDefaultSubstitute(p);
-  FcResult result;
-  FcPattern* match = FcFontMatch(NULL, p, &result);
-  FcChar8* path = NULL;
-  if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = (const char*)path;
-  if (match) FcPatternDestroy(match);
-  FcPatternDestroy(p);
-  return file;
-}
-
-// The point size whose line is as tall as the program's font of height 12.
-void OpenTwinFont() {
-  if (TTF_Init() != 0) Die("TTF_Init");
-  std::string file = FontFile("Liberation Sans:bold");
-  int best = 0, bestGap = 1000;
-  for (int size = 6; size <= 16; size++) {
-    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
-    if (f == NULL) Die("TTF_OpenFont");
-    int gap = abs(TTF_FontHeight(f) - 12);
-    if (gap < bestGap) best = size, bestGap = gap;
-    TTF_CloseFont(f);
-  }
-  TheTwin.fontSize = best;
-  TheTwin.font = TTF_OpenFont(file.c_str(), best);
-  if (TheTwin.font == NULL) Die("TTF_OpenFont");
-}
-
 void MakeTwin() {
   TheTwin.screen = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
   TheTwin.primary = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
@@ -96,7 +65,9 @@ void MakeTwin() {
   SDL_SetColorKey(TheTwin.stars, SDL_TRUE, ColorKey);
   SDL_SetColorKey(TheTwin.ship, SDL_TRUE, ColorKey);
   TheTwin.background = ColorBackground;
-  OpenTwinFont();
+  // The point size whose line is as tall as the program's font of height 12.
+  TheTwin.font = OpenTwinFont(12, &TheTwin.fontSize);
+  if (TheTwin.font == NULL) Die("the twin's font");
 }
 
 }  // namespace

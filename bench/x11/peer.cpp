@@ -5,7 +5,6 @@
 //   bench_peer [--unpaced]   (--unpaced: no wait between frames)
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -13,6 +12,8 @@
 
 #include <string>
 #include <vector>
+
+#include "bench/twin_font.h"
 
 namespace {
 
@@ -48,37 +49,6 @@ SDL_Texture* LoadSheet(SDL_Renderer* renderer, const char* file) {
   return t;
 }
 
-std::string FontFile(const char* pattern) {
-  std::string file;
-  FcPattern* p = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
-  FcConfigSubstitute(NULL, p, FcMatchPattern);
-  FcDefaultSubstitute(p);
-  FcResult result;
-  FcPattern* match = FcFontMatch(NULL, p, &result);
-  FcChar8* path = NULL;
-  if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = (const char*)path;
-  if (match) FcPatternDestroy(match);
-  FcPatternDestroy(p);
-  return file;
-}
-
-// The point size whose line is 12 pixels tall, as the demo's font.
-TTF_Font* OpenFont() {
-  if (TTF_Init() != 0) Die("TTF_Init");
-  std::string file = FontFile("Liberation Sans:bold");
-  int best = 10, bestGap = 1000;
-  for (int size = 6; size <= 16; size++) {
-    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
-    if (f == NULL) Die("TTF_OpenFont");
-    int gap = abs(TTF_FontHeight(f) - 12);
-    if (gap < bestGap) best = size, bestGap = gap;
-    TTF_CloseFont(f);
-  }
-  TTF_Font* font = TTF_OpenFont(file.c_str(), best);
-  if (font == NULL) Die("TTF_OpenFont");
-  return font;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,7 +66,9 @@ int main(int argc, char** argv) {
   SDL_RenderSetLogicalSize(renderer, Width, Height);
   SDL_Texture* stars = LoadSheet(renderer, "data/star.bmp");
   SDL_Texture* ship = LoadSheet(renderer, "data/ostrane2.bmp");
-  TTF_Font* font = OpenFont();
+  int fontSize = 0;  // the point size whose line is 12 pixels tall, as the demo's font
+  TTF_Font* font = OpenTwinFont(12, &fontSize);
+  if (font == NULL) Die("the meter's font");
 
   std::vector<Star> field;
   for (int i = 0; i < StarCount; i++) {
