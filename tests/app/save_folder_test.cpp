@@ -7,6 +7,7 @@
 
 #include "app/framework_entry.h"
 #include "shell_fixture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -18,11 +19,8 @@ bool IsFolder(const std::string& path) {
 class SaveFolderTest : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/save-folder-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
-    const char* data = getenv("XDG_DATA_HOME");
-    kept = {data != NULL, data ? data : ""};
+    ASSERT_FALSE(folder.path().empty());
+    root = folder.path();
     setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
     StartSaveFolder();
     MakeMainWindow();
@@ -30,15 +28,10 @@ class SaveFolderTest : public testing::Test {
   void TearDown() override {
     DestroyWindow(MainWindow);
     StartSaveFolder();
-    if (kept.first)
-      setenv("XDG_DATA_HOME", kept.second.c_str(), 1);
-    else
-      unsetenv("XDG_DATA_HOME");
-    std::string command = "rm -rf '" + root + "'";
-    ASSERT_EQ(system(command.c_str()), 0);
   }
+  TemporaryFolder folder{"save-folder"};
+  KeptVariable data{"XDG_DATA_HOME"};
   std::string root;
-  std::pair<bool, std::string> kept;
 };
 
 struct Title {

@@ -18,14 +18,6 @@ HWND MakeMainWindow() {
   return MainWindow;
 }
 
-int RunWinMain(void (*turn)(int n)) {
-  TestOnPeekMessage(turn);
-  char commandLine[] = "";
-  int result = WinMain((HINSTANCE)GetModuleHandleA(NULL), NULL, commandLine, SW_SHOWNORMAL);
-  TestOnPeekMessage(NULL);
-  return result;
-}
-
 namespace {
 std::filesystem::path Entered, Left;
 }  // namespace

@@ -6,12 +6,11 @@
 
 #include "app/app.h"
 #include "testing/seam.h"
+#include "tests/support/run_win_main.h"
 
 // Registers "game" with WindowProc and creates, shows and activates MainWindow.
 HWND MakeMainWindow();
 
-// Runs WinMain as the program's entry does; turn(n) runs as turn n begins.
-int RunWinMain(void (*turn)(int n));
 
 // A fresh temporary directory made the working directory for the test; the fixture's TearDown
 // leaves it for the earlier working directory and removes it with what the test wrote there.

@@ -13,17 +13,11 @@
 #include <string>
 
 #include "examples/arena/arena.h"
+#include "tests/support/run_win_main.h"
+#include "tests/support/temporary_folder.h"
 #include "testing/seam.h"
 
 namespace {
-
-int RunArena(void (*turn)(int n)) {
-  TestOnPeekMessage(turn);
-  char commandLine[] = "";
-  int result = WinMain((HINSTANCE)GetModuleHandleA(NULL), NULL, commandLine, SW_SHOWNORMAL);
-  TestOnPeekMessage(NULL);
-  return result;
-}
 
 std::string Read(const std::string& path) {
   std::ifstream in(path);
@@ -51,26 +45,16 @@ class ArenaTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(0, chdir(GAME_SOURCE_DIR "/examples/arena"));  // data\ is read from there
-    char pattern[] = "/tmp/arena-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
-    const char* data = getenv("XDG_DATA_HOME");
-    kept = {data != NULL, data ? data : ""};
+    ASSERT_FALSE(folder.path().empty());
+    root = folder.path();
     setenv("XDG_DATA_HOME", root.c_str(), 1);
     scores = root + "/arena/scores.txt";
     TestSetClock(1000, 1);
     TestRecordMessageBoxes();
   }
-  void TearDown() override {
-    if (kept.first)
-      setenv("XDG_DATA_HOME", kept.second.c_str(), 1);
-    else
-      unsetenv("XDG_DATA_HOME");
-    std::string command = "rm -rf '" + root + "'";
-    ASSERT_EQ(system(command.c_str()), 0);
-  }
+  TemporaryFolder folder{"arena-test"};
+  KeptVariable data{"XDG_DATA_HOME"};
   std::string root, scores;
-  std::pair<bool, std::string> kept;
 };
 
 struct Seen {
@@ -84,7 +68,7 @@ struct Seen {
 Seen At[64];
 
 TEST_F(ArenaTest, SetsItsModeAndTitleAndEscPausesInsteadOfQuitting) {
-  RunArena([](int n) {
+  RunWinMain([](int n) {
     Seen& s = At[n];
     s.width = ScreenWidth, s.height = ScreenHeight, s.bits = ScreenBits;
     GetWindowTextA(MainWindow, s.title, (int)sizeof s.title);
@@ -115,7 +99,7 @@ TEST_F(ArenaTest, SetsItsModeAndTitleAndEscPausesInsteadOfQuitting) {
 TEST_F(ArenaTest, TheMusicGoesOnFromWhereItWasPaused) {
   static std::vector<float> resumed, reference, fromStart;
   static bool silent;
-  RunArena([](int n) {
+  RunWinMain([](int n) {
     if (n != 2) return;
     TestDriveSoundMix();
     StopSlot(MusicSlot);
@@ -140,7 +124,7 @@ TEST_F(ArenaTest, TheMusicGoesOnFromWhereItWasPaused) {
 }
 
 TEST_F(ArenaTest, ShotsFiredInARowAllSound) {
-  RunArena([](int n) {
+  RunWinMain([](int n) {
     if (n != 2) return;
     for (int i = 0; i < 3; i++) Fire(0, 0);
     int shots = 0;
@@ -155,7 +139,7 @@ TEST_F(ArenaTest, ShotsFiredInARowAllSound) {
 }
 
 TEST_F(ArenaTest, AnEnemyOnTheShipEndsTheRoundAndAHighScoreAsksForAName) {
-  RunArena([](int n) {
+  RunWinMain([](int n) {
     if (n != 2) return;
     Game.points = 70;
     Game.enemies[0] = Mover{true, Game.ship.x, Game.ship.y, 0, 0};
@@ -174,7 +158,7 @@ TEST_F(ArenaTest, AnEnemyOnTheShipEndsTheRoundAndAHighScoreAsksForAName) {
 TEST_F(ArenaTest, ATableThatSurvivesTheProgramBestFirstAndBadLinesLeftOut) {
   ASSERT_EQ(mkdir((root + "/arena").c_str(), 0755), 0);
   Write(scores, "50 Bo\nnot a score\n-5 Less\n300 Al\n20\n120 Cy\n10 Di\n40 Ed\n30 Fay\n");
-  RunArena([](int n) {
+  RunWinMain([](int n) {
     if (n != 2) return;
     EXPECT_EQ(Game.tableCount, 5);
     EXPECT_EQ(Game.table[0].points, 300);
@@ -192,7 +176,7 @@ TEST_F(ArenaTest, ATableThatSurvivesTheProgramBestFirstAndBadLinesLeftOut) {
 TEST_F(ArenaTest, AnEmptyOrUnreadableTableStartsEmpty) {
   ASSERT_EQ(mkdir((root + "/arena").c_str(), 0755), 0);
   ASSERT_EQ(mkdir(scores.c_str(), 0755), 0);  // a folder where the file would be
-  RunArena([](int n) {
+  RunWinMain([](int n) {
     if (n != 2) return;
     EXPECT_EQ(Game.tableCount, 0);
     EXPECT_FALSE(SaveScores());  // refused, and nothing breaks
@@ -201,7 +185,7 @@ TEST_F(ArenaTest, AnEmptyOrUnreadableTableStartsEmpty) {
 }
 
 TEST_F(ArenaTest, ThePauseMenuTakesClicksAndKeys) {
-  RunArena([](int n) {
+  RunWinMain([](int n) {
     if (n != 2) return;
     Pause();
     Controls down = None();

@@ -19,6 +19,7 @@
 #include "replay/replay.h"
 #include "testing/seam.h"
 #include "tests/support/real_joysticks.h"
+#include "tests/support/run_win_main.h"
 
 namespace {
 
@@ -34,10 +35,7 @@ std::string Contents(const std::string& path) {
 int RunToy(void (*turn)(int n)) {
   Toy = ToyState();
   pSheet = pBadge = pRamp = NULL;  // the layer's last stop released them
-  TestOnPeekMessage(turn);
-  char commandLine[] = "";
-  int result = WinMain((HINSTANCE)GetModuleHandleA(NULL), NULL, commandLine, SW_SHOWNORMAL);
-  TestOnPeekMessage(NULL);
+  int result = RunWinMain(turn);
   PlatformStop();  // as the program's entry does: the recording is finished
   return result;
 }

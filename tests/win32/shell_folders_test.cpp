@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -19,35 +20,17 @@ bool IsFolder(const std::string& path) {
 class DataFolder : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/data-folder-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
-    Keep("XDG_DATA_HOME", &data);
-    Keep("HOME", &home);
-  }
-  void TearDown() override {
-    Restore("XDG_DATA_HOME", data);
-    Restore("HOME", home);
-    std::string command = "rm -rf '" + root + "'";
-    ASSERT_EQ(system(command.c_str()), 0);
-  }
-  static void Keep(const char* name, std::pair<bool, std::string>* kept) {
-    const char* value = getenv(name);
-    *kept = {value != NULL, value ? value : ""};
-  }
-  static void Restore(const char* name, const std::pair<bool, std::string>& kept) {
-    if (kept.first)
-      setenv(name, kept.second.c_str(), 1);
-    else
-      unsetenv(name);
+    ASSERT_FALSE(folder.path().empty());
+    root = folder.path();
   }
   std::string Folder(int flags) {
     char path[MAX_PATH] = "unchanged";
     result = SHGetFolderPathA(NULL, CSIDL_APPDATA | flags, NULL, SHGFP_TYPE_CURRENT, path);
     return path;
   }
+  TemporaryFolder folder{"data-folder"};
+  KeptVariable data{"XDG_DATA_HOME"}, home{"HOME"};
   std::string root;
-  std::pair<bool, std::string> data, home;
   HRESULT result = E_FAIL;
 };
 
