@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/framework_entry.h"
@@ -10,11 +11,6 @@
 #include "tests/support/temporary_folder.h"
 
 namespace {
-
-bool IsFolder(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 class SaveFolderTest : public testing::Test {
  protected:
@@ -47,7 +43,7 @@ TEST_P(Titles, NameTheFolderWithWhatEveryFileSystemTakes) {
   SetGameTitle(GetParam().title);
   std::string expected = root + "/data/" + GetParam().folder + "/";
   EXPECT_EQ(std::string(SaveFolder()), expected);
-  EXPECT_TRUE(IsFolder(expected));
+  EXPECT_TRUE(std::filesystem::is_directory(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveFolder, Titles,
@@ -61,7 +57,7 @@ TEST_F(SaveFolderTest, IsMadeOnceAndKeepsItsPathForTheRun) {
   EXPECT_EQ(std::string(first), root + "/data/game/");
   SetGameTitle("later");
   EXPECT_EQ(std::string(SaveFolder()), root + "/data/game/");
-  EXPECT_FALSE(IsFolder(root + "/data/later"));
+  EXPECT_FALSE(std::filesystem::is_directory(root + "/data/later"));
   // A file written there is found there.
   std::string path = std::string(SaveFolder()) + "scores.txt";
   HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);

@@ -35,9 +35,5 @@ e2e_wait_exit 20 || fail "still running after Quit"
 [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS"
 echo "recorded: $(wc -l <"$replays/session.frames") frames, $(stat -c %s "$replays/session.vrec") bytes"
 
-for n in 1 2; do
-  replay_fast "replay$n" "$game" "$source_dir/examples/panel/data" "$replays/session.vrec"
-  replay_expect_same "replay$n" "$replays/session.frames" "$game_workdir/screen.bmp"
-done
-cmp "$replays/replay1/frames" "$replays/replay2/frames" || fail "the replays' frame logs differ"
+replay_twice_same "$game" "$source_dir/examples/panel/data" "$replays/session.vrec" "$replays/session.frames" "$game_workdir/screen.bmp"
 echo "PASS"

@@ -7,6 +7,9 @@
 #                                              $replays/NAME/frames, its output $replays/NAME/log
 #   replay_expect_same NAME FRAMES SHOT        the replay ended with status 0, wrote FRAMES'
 #                                              lines and, when SHOT is given, the same screen.bmp
+#   replay_twice_same GAME DATA_DIR RECORDING FRAMES SHOT
+#                                              RECORDING replayed fast twice (replay1, replay2),
+#                                              each expected the same, their frame logs equal
 replays=$(mktemp -d)
 
 replay_fast() {
@@ -26,4 +29,13 @@ replay_expect_same() {
   if [ -n "${3:-}" ]; then
     cmp "$3" "$dir/screen.bmp" || { echo "FAIL: replay $1's screenshot differs from the recorded run's"; exit 1; }
   fi
+}
+
+replay_twice_same() {
+  local n
+  for n in 1 2; do
+    replay_fast "replay$n" "$1" "$2" "$3"
+    replay_expect_same "replay$n" "$4" "$5"
+  done
+  cmp "$replays/replay1/frames" "$replays/replay2/frames" || { echo "FAIL: the replays' frame logs differ"; exit 1; }
 }

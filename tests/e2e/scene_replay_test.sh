@@ -23,11 +23,7 @@ recorded_shot=$workdir/screen.bmp
 [ -s "$runs/session.frames" ] || { echo "FAIL: the recorded run wrote no frame log"; exit 1; }
 echo "recorded: $(wc -l <"$runs/session.frames") frames, $(stat -c %s "$runs/session.vrec") bytes"
 
-for n in 1 2; do
-  replay_fast "replay$n" "$game" "$source_dir/data" "$runs/session.vrec"
-  replay_expect_same "replay$n" "$runs/session.frames" "$recorded_shot"
-done
-cmp "$runs/replay1/frames" "$runs/replay2/frames" || { echo "FAIL: the replays' frame logs differ"; exit 1; }
+replay_twice_same "$game" "$source_dir/data" "$runs/session.vrec" "$runs/session.frames" "$recorded_shot"
 
 # The replay check gives the same verdict, and names the first frame that differs.
 check="$source_dir/script/vornel-replay-check"

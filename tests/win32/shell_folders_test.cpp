@@ -1,20 +1,15 @@
 // The application-data folder: where the desktop's conventions put it, made when asked.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
-
-bool IsFolder(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 // XDG_DATA_HOME and HOME as a test sets them, put back afterwards.
 class DataFolder : public testing::Test {
@@ -41,8 +36,8 @@ TEST_F(DataFolder, IsXdgDataHomeWhenItIsAnAbsolutePath) {
   EXPECT_EQ(result, E_FAIL);
   EXPECT_EQ(Folder(CSIDL_FLAG_CREATE), root + "/data");
   EXPECT_EQ(result, S_OK);
-  EXPECT_TRUE(IsFolder(root + "/data"));
-  EXPECT_FALSE(IsFolder(root + "/home"));
+  EXPECT_TRUE(std::filesystem::is_directory(root + "/data"));
+  EXPECT_FALSE(std::filesystem::is_directory(root + "/home"));
 }
 
 TEST_F(DataFolder, IsTheHomesLocalShareOtherwiseMadeWithItsParents) {
@@ -55,7 +50,7 @@ TEST_F(DataFolder, IsTheHomesLocalShareOtherwiseMadeWithItsParents) {
     EXPECT_EQ(Folder(CSIDL_FLAG_CREATE), root + "/home/.local/share") << relative;
     EXPECT_EQ(result, S_OK);
   }
-  EXPECT_TRUE(IsFolder(root + "/home/.local/share"));
+  EXPECT_TRUE(std::filesystem::is_directory(root + "/home/.local/share"));
 }
 
 TEST_F(DataFolder, FailsWithoutAHomeOrForAnotherFolder) {
@@ -79,7 +74,7 @@ TEST_F(DataFolder, FailsWithoutAHomeOrForAnotherFolder) {
 TEST_F(DataFolder, CreateDirectoryMakesOneFolderAndSaysWhenItIsThere) {
   std::string folder = root + "\\game";
   EXPECT_TRUE(CreateDirectoryA(folder.c_str(), NULL));
-  EXPECT_TRUE(IsFolder(root + "/game"));
+  EXPECT_TRUE(std::filesystem::is_directory(root + "/game"));
   EXPECT_FALSE(CreateDirectoryA(folder.c_str(), NULL));
   EXPECT_EQ(GetLastError(), (DWORD)ERROR_ALREADY_EXISTS);
   EXPECT_FALSE(CreateDirectoryA((root + "/no/such").c_str(), NULL));
